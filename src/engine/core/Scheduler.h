@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+// Named delayed calls of components (Invoke / InvokeRepeating). Due calls run once per frame,
+// after Update, in due-time order (ties in the order they were scheduled).
+class Scheduler {
+public:
+    Scheduler();
+    void Add(Component* owner, std::string_view method, double due, float interval);
+    void Cancel(const Component* owner);
+    void Cancel(const Component* owner, std::string_view method);
+    bool IsScheduled(const Component* owner, std::string_view method) const;
+    bool IsScheduled(const Component* owner) const;
+    // Runs every call due at game time `now`.
+    void RunDue(double now);
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        Component* owner;
+        std::string method;
+        double due;
+        float interval;  // < 0: once
+        uint64_t sequence;
+        bool live;
+    };
+    void Compact();
+    std::vector<Entry> entries_;
+    std::vector<size_t> due_;  // scratch, reused every frame
+    uint64_t nextSequence_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace engine
