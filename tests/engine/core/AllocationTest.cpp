@@ -1,24 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-
-// Counts every heap allocation of this test program, so a steady frame can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -38,9 +22,9 @@ TEST(Allocation, SteadyFrameAllocatesNothing) {
     auto* s = GameObject::Create("R")->AddComponent<Spinner>();
     s->InvokeRepeating("Blink", 0.1f, 0.1f);
     world.RunFrames(30, 1.0f / 60.0f);  // warm up: Starts, first invokes
-    long before = allocations.load();
+    long before = alloc_counter::Count();
     world.RunFrames(120, 1.0f / 60.0f);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloc_counter::Count() - before, 0);
 }
 
 }  // namespace

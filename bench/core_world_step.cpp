@@ -1,22 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocCounter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -31,10 +17,10 @@ void BM_WorldStep2000(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < 2000; ++i) engine::GameObject::Create("M")->AddComponent<Mover>();
     world.RunFrames(10, 1.0f / 60.0f);
-    long before = allocations.load();
+    long before = alloc_counter::Count();
     for (auto _ : state) world.Step(1.0f / 60.0f);
     state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(alloc_counter::Count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WorldStep2000);
 
