@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/PreferenceStore.h"
 
 #ifndef DASHVALE_VERSION
 #define DASHVALE_VERSION "0.0.0"
@@ -156,6 +157,7 @@ int RunWindowed(engine::World& world, const Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (int r = Parse(argc, argv, options)) return r - 1;
+    if (!options.prefs.empty()) engine::PreferenceStore::SetDefaultPath(options.prefs);
     engine::World world(engine::World::Options{options.headless, options.seed});
     return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
 }

@@ -1,0 +1,91 @@
+#pragma once
+#include <ctime>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/LocationService.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+// Services of the device the game runs on. Main thread only.
+class Device {
+  public:
+    // Runs a program detached: argv[0] is looked up on PATH; no shell is involved.
+    using Opener = std::function<bool(const std::vector<std::string>& argv)>;
+    using Listener = std::function<void(bool)>;
+    using Clock = std::function<std::time_t()>;
+    enum class PermissionState { Granted, Denied, NotAvailable };
+
+    explicit Device(PreferenceStore& store);
+    // The device of the process, keeping its identifier in PreferenceStore::Default().
+    static Device& Instance();
+
+    // 32 hex digits from a secure random source, made at the first call and kept in the store.
+    std::string UniqueIdentifier();
+    std::string Model() const;
+    std::string OperatingSystem() const;
+    // ISO 639-1 code from LC_ALL, LC_MESSAGES or LANG; "en" when unknown.
+    std::string SystemLanguage() const;
+    // The English name of that language ("English", "German"); "Unknown" when not known.
+    std::string SystemLanguageName() const;
+    void SetApplicationVersion(std::string version) { _appVersion = std::move(version); }
+    const std::string& ApplicationVersion() const { return _appVersion; }
+
+    // Unix seconds and the local calendar time (tm_gmtoff and tm_zone give the time zone).
+    std::time_t Now() const;
+    std::tm LocalTime() const;
+    void SetClock(Clock clock) { _clock = std::move(clock); }  // empty: the system clock
+
+    // Opens an http, https or mailto address in the system browser or mail client (xdg-open).
+    // Other schemes are refused with a log line. Spaces, controls and non-ASCII bytes are
+    // percent-encoded first.
+    bool OpenURL(const std::string& url);
+    void SetOpener(Opener opener) { _opener = std::move(opener); }  // empty: xdg-open
+
+    // The system clipboard while SDL video runs, else a buffer of this process.
+    std::string Clipboard() const;
+    void SetClipboard(const std::string& text);
+
+    int AddFocusListener(Listener listener);
+    int AddPauseListener(Listener listener);
+    void RemoveListener(int id);
+    // Called by the app's event loop.
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool paused);
+    bool HasFocus() const { return _hasFocus; }
+    bool IsPaused() const { return _paused; }
+
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    // Runtime permissions and location: facades that report NotAvailable on desktop.
+    PermissionState Permission(const std::string& name) const;
+    PermissionState RequestPermission(const std::string& name);
+    LocationService& Location() { return _location; }
+
+  private:
+    struct Subscription {
+        int id;
+        bool focus;
+        Listener listener;
+    };
+    void Notify(bool focus, bool value);
+
+    PreferenceStore& _store;
+    std::string _appVersion;
+    Clock _clock;
+    Opener _opener;
+    std::string _clipboard;
+    std::vector<Subscription> _listeners;
+    int _nextListenerId = 1;
+    bool _hasFocus = true;
+    bool _paused = false;
+    bool _quitRequested = false;
+    LocationService _location;
+};
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/platform/HttpTransfer.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 10;
+
+// HTTP/2 answers carry no reason phrase; callers still want one for their error texts.
+const char* StandardReason(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 202:
+            return "Accepted";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 303:
+            return "See Other";
+        case 304:
+            return "Not Modified";
+        case 307:
+            return "Temporary Redirect";
+        case 308:
+            return "Permanent Redirect";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 409:
+            return "Conflict";
+        case 413:
+            return "Content Too Large";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "";
+    }
+}
+
+std::string_view Trim(std::string_view text) {
+    const char* blanks = " \t\r\n";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && ::strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
+}
+
+// CR, LF or NUL in a header would let a value start a header (or a request) of its own.
+bool SafeHeaderText(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos;
+}
+
+long Milliseconds(double seconds) {
+    return static_cast<long>(std::lround(seconds * 1000.0));
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(std::uint64_t id, Completion onDone) : _onDone(std::move(onDone)) {
+    _response.requestId = id;
+    _response.state = HttpRequestState::Queued;
+}
+
+HttpTransfer::~HttpTransfer() {
+    curl_easy_cleanup(_easy);
+    curl_mime_free(_mime);
+    curl_slist_free_all(_headerList);
+}
+
+bool HttpTransfer::Prepare(const HttpClientRequest& request) {
+    _easy = curl_easy_init();
+    if (!_easy) {
+        Fail(HttpRequestState::Error, "could not create a request");
+        return false;
+    }
+    if (!SetUrl(request) || !SetHeaders(request) || !SetBody(request)) return false;
+    SetCommonOptions(request);
+    return true;
+}
+
+bool HttpTransfer::SetUrl(const HttpClientRequest& request) {
+    _https = StartsWithNoCase(request.url, "https://");
+    if (!_https && !StartsWithNoCase(request.url, "http://")) {
+        Fail(HttpRequestState::Error, "only http and https addresses are supported");
+        return false;
+    }
+    if (curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str()) != CURLE_OK) {
+        Fail(HttpRequestState::Error, "malformed address");
+        return false;
+    }
+    return true;
+}
+
+bool HttpTransfer::SetHeaders(const HttpClientRequest& request) {
+    bool hasExpect = false;
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || name.find(':') != std::string::npos || !SafeHeaderText(name) ||
+            !SafeHeaderText(value)) {
+            Fail(HttpRequestState::Error, "invalid header");
+            return false;
+        }
+        hasExpect = hasExpect || ::strcasecmp(name.c_str(), "Expect") == 0;
+        // "Name;" is curl's way to send a header with an empty value ("Name:" would remove it).
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        _headerList = curl_slist_append(_headerList, line.c_str());
+    }
+    // curl waits up to a second for "100 Continue" before larger bodies; most servers never send it.
+    if (!hasExpect) _headerList = curl_slist_append(_headerList, "Expect:");
+    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerList);
+    return true;
+}
+
+bool HttpTransfer::SetBody(const HttpClientRequest& request) {
+    if (request.method == HttpMethod::Get) {
+        if (!request.body.empty() || !request.form.Empty()) {
+            Fail(HttpRequestState::Error, "a GET request carries no body");
+            return false;
+        }
+        curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+        return true;
+    }
+    if (!request.body.empty() && !request.form.Empty()) {
+        Fail(HttpRequestState::Error, "a request carries either a raw body or form fields, not both");
+        return false;
+    }
+    if (request.form.IsMultipart()) return SetMultipart(request.form);
+    const std::string payload = request.form.Empty() ? request.body : request.form.UrlEncoded();
+    // The size first, so that bodies holding NUL bytes are sent whole; COPYPOSTFIELDS because
+    // curl would otherwise keep a pointer into the caller's string.
+    curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
+    curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, payload.c_str());
+    return true;
+}
+
+bool HttpTransfer::SetMultipart(const HttpForm& form) {
+    _mime = curl_mime_init(_easy);
+    for (const HttpForm::Field& field : form.Fields()) {
+        curl_mimepart* part = curl_mime_addpart(_mime);
+        bool ok = part && curl_mime_name(part, field.name.c_str()) == CURLE_OK &&
+                  curl_mime_data(part, field.value.data(), field.value.size()) == CURLE_OK;
+        if (ok && field.binary) {
+            ok = curl_mime_filename(part, field.fileName.c_str()) == CURLE_OK &&
+                 curl_mime_type(part, field.mimeType.c_str()) == CURLE_OK;
+        }
+        if (!ok) {
+            Fail(HttpRequestState::Error, "invalid form field");
+            return false;
+        }
+    }
+    curl_easy_setopt(_easy, CURLOPT_MIMEPOST, _mime);
+    return true;
+}
+
+void HttpTransfer::SetCommonOptions(const HttpClientRequest& request) {
+    curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorBuffer);
+    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    double connect = request.connectTimeoutSeconds;
+    if (request.timeoutSeconds > 0) {
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, Milliseconds(request.timeoutSeconds)));
+        if (connect <= 0 || connect > request.timeoutSeconds) connect = request.timeoutSeconds;
+    }
+    if (connect > 0) curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, Milliseconds(connect)));
+}
+
+size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+    static_cast<HttpTransfer*>(self)->_response.body.append(data, size * count);
+    return size * count;
+}
+
+size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
+    static_cast<HttpTransfer*>(self)->OnHeaderLine(std::string_view(data, size * count));
+    return size * count;
+}
+
+void HttpTransfer::OnHeaderLine(std::string_view line) {
+    if (StartsWithNoCase(line, "HTTP/")) {
+        // A new answer (after a redirect or a "100 Continue"): only the last one counts.
+        _response.headers.clear();
+        _response.body.clear();
+        size_t codeAt = line.find(' ');
+        size_t reasonAt = codeAt == line.npos ? line.npos : line.find(' ', codeAt + 1);
+        _response.reasonPhrase = reasonAt == line.npos ? "" : std::string(Trim(line.substr(reasonAt + 1)));
+        return;
+    }
+    size_t colon = line.find(':');
+    if (colon == line.npos) return;
+    _response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
+                                   std::string(Trim(line.substr(colon + 1))));
+}
+
+void HttpTransfer::MarkStarted() {
+    if (_response.state == HttpRequestState::Queued) _response.state = HttpRequestState::Processing;
+}
+
+HttpRequestState HttpTransfer::TimeoutKind() const {
+    curl_off_t connected = 0, secured = 0;
+    curl_easy_getinfo(_easy, CURLINFO_CONNECT_TIME_T, &connected);
+    curl_easy_getinfo(_easy, CURLINFO_APPCONNECT_TIME_T, &secured);
+    bool reached = connected > 0 && (!_https || secured > 0);
+    return reached ? HttpRequestState::TimedOut : HttpRequestState::ConnectionTimedOut;
+}
+
+void HttpTransfer::Finish(CURLcode result) {
+    if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        const char* url = nullptr;
+        curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
+        _response.state = HttpRequestState::Finished;
+        _response.statusCode = static_cast<int>(status);
+        if (_response.reasonPhrase.empty()) _response.reasonPhrase = StandardReason(_response.statusCode);
+        _response.url = url ? url : "";
+        return;
+    }
+    std::string error = curl_easy_strerror(result);
+    if (_errorBuffer[0] != '\0') error += std::string(": ") + _errorBuffer;
+    Fail(result == CURLE_OPERATION_TIMEDOUT ? TimeoutKind() : HttpRequestState::Error, std::move(error));
+}
+
+void HttpTransfer::Fail(HttpRequestState state, std::string error) {
+    _response.state = state;
+    _response.error = std::move(error);
+    _response.statusCode = 0;
+    _response.reasonPhrase.clear();
+    _response.headers.clear();
+    _response.body.clear();
+}
+
+void HttpTransfer::Deliver() {
+    Completion onDone = std::move(_onDone);
+    _onDone = nullptr;
+    if (onDone) onDone(_response);
+}
+
+}  // namespace engine

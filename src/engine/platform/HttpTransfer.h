@@ -1,0 +1,58 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/HttpClientRequest.h"
+#include "engine/platform/HttpClientResponse.h"
+
+namespace engine {
+
+// One request of HttpClient: its curl easy handle, the buffers curl reads from, and the answer
+// being collected. Internal to the platform module.
+class HttpTransfer {
+  public:
+    using Completion = std::function<void(const HttpClientResponse&)>;
+
+    HttpTransfer(std::uint64_t id, Completion onDone);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    // Builds the easy handle. False when the request cannot be sent; it is then in the Error state.
+    bool Prepare(const HttpClientRequest& request);
+    CURL* Handle() const { return _easy; }
+    std::uint64_t Id() const { return _response.requestId; }
+    HttpRequestState State() const { return _response.state; }
+
+    void MarkStarted();
+    // Reads the outcome of a transfer curl reported as done.
+    void Finish(CURLcode result);
+    void Fail(HttpRequestState state, std::string error);
+    // Calls the completion, at most once.
+    void Deliver();
+
+  private:
+    static size_t OnBody(char* data, size_t size, size_t count, void* self);
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+    void OnHeaderLine(std::string_view line);
+    bool SetUrl(const HttpClientRequest& request);
+    bool SetHeaders(const HttpClientRequest& request);
+    bool SetBody(const HttpClientRequest& request);
+    bool SetMultipart(const HttpForm& form);
+    void SetCommonOptions(const HttpClientRequest& request);
+    HttpRequestState TimeoutKind() const;
+
+    CURL* _easy = nullptr;
+    curl_slist* _headerList = nullptr;
+    curl_mime* _mime = nullptr;
+    bool _https = false;
+    char _errorBuffer[CURL_ERROR_SIZE] = {};
+    HttpClientResponse _response;
+    Completion _onDone;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/WebView.h"
+
+namespace engine {
+
+// A web view without a screen, for tests and headless runs: fetches pages with HttpClient,
+// follows redirects (a Location header, or <meta http-equiv="refresh" content="N;url=...">
+// at once, whatever N) and raises page started / finished as the address changes. It runs no
+// scripts: every script call reports a code other than "0". Pages load while the client is
+// polled; the client must outlive the view.
+class HttpWebView : public WebView {
+  public:
+    explicit HttpWebView(HttpClient& client);
+    ~HttpWebView() override;
+
+    void Load(const std::string& url) override;
+    std::string Url() const override { return _url; }
+    void GoBack() override;
+    void Stop() override;
+    void ClearCache() override {}
+    void SetVisible(bool visible) override { _visible = visible; }
+    void SetLoadingSpinner(bool enabled) override { _spinner = enabled; }
+    void RegisterScript(const std::string& script, ScriptResult onResult) override;
+    void EvaluateScript(const std::string& script, ScriptResult onResult) override;
+
+    bool IsLoading() const { return _request != 0; }
+    bool IsVisible() const { return _visible; }
+    bool LoadingSpinner() const { return _spinner; }
+
+  private:
+    void Navigate(const std::string& url);
+    void OnAnswer(const HttpClientResponse& response);
+    void FollowHop(const std::string& target, bool finishOnLimit);
+    void FinishPage();
+
+    HttpClient& _client;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    HttpClient::RequestId _request = 0;
+    std::string _url;
+    std::vector<std::string> _history;
+    bool _pushOnFinish = false;
+    int _hops = 0;
+    unsigned _generation = 0;  // moves on with every navigation a handler may start or stop
+    bool _visible = true;
+    bool _spinner = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/platform/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+
+namespace engine {
+namespace {
+
+// A statement that finalizes itself, for the one-shot queries of Open.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool Prepared() const { return _rc == SQLITE_OK && _stmt != nullptr; }
+    sqlite3_stmt* get() const { return _stmt; }
+
+  private:
+    sqlite3_stmt* _stmt = nullptr;
+    int _rc = SQLITE_OK;
+};
+
+bool BindValue(sqlite3_stmt* stmt, const PreferenceFile::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(stmt, 2, *i) == SQLITE_OK;
+    if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(stmt, 2, *f) == SQLITE_OK;
+    const std::string& s = std::get<std::string>(value);
+    return sqlite3_bind_text(stmt, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+std::optional<PreferenceFile::Value> ColumnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+            if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+            return PreferenceFile::Value(static_cast<int>(v));
+        }
+        case SQLITE_FLOAT:
+            return PreferenceFile::Value(static_cast<float>(sqlite3_column_double(stmt, column)));
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return PreferenceFile::Value(std::string(text, sqlite3_column_bytes(stmt, column)));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PreferenceFile::~PreferenceFile() {
+    Close();
+}
+
+void PreferenceFile::Close() {
+    sqlite3_finalize(_upsert);
+    sqlite3_finalize(_delete);
+    _upsert = _delete = nullptr;
+    sqlite3_close_v2(_db);
+    _db = nullptr;
+    _readOnly = false;
+}
+
+std::string PreferenceFile::LastError() const {
+    return _db ? sqlite3_errmsg(_db) : "out of memory";
+}
+
+bool PreferenceFile::Open(const std::string& path, Values& values, std::string& error) {
+    Close();
+    _skippedRows = 0;
+    int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (!ok) error = LastError();
+    ok = ok && Configure(error) && CheckIntegrity(error) && ReadAll(values, error);
+    if (!ok) {
+        values.clear();
+        Close();
+    }
+    return ok;
+}
+
+bool PreferenceFile::Configure(std::string& error) {
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, 250);
+    _readOnly = sqlite3_db_readonly(_db, "main") == 1;
+    // WAL plus FULL: a committed transaction is on disk before COMMIT returns, and a torn write
+    // cannot damage what was committed before it.
+    if (!_readOnly && !Exec("PRAGMA journal_mode=WAL", error)) return false;
+    if (!Exec("PRAGMA synchronous=FULL", error)) return false;
+    if (_readOnly) return true;
+    return Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                error);
+}
+
+bool PreferenceFile::CheckIntegrity(std::string& error) {
+    Statement check(_db, "PRAGMA quick_check");
+    if (!check.Prepared()) {
+        error = LastError();
+        return false;
+    }
+    int rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) {
+        error = LastError();
+        return false;
+    }
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict && std::string_view(verdict) == "ok") return true;
+    error = "integrity check failed";
+    return false;
+}
+
+bool PreferenceFile::ReadAll(Values& values, std::string& error) {
+    values.clear();
+    Statement select(_db, "SELECT key, value FROM prefs");
+    if (!select.Prepared()) {
+        error = LastError();
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        std::optional<Value> value = ColumnValue(select.get(), 1);
+        if (!key || !value) {
+            ++_skippedRows;
+            continue;
+        }
+        values.insert_or_assign(std::string(key, sqlite3_column_bytes(select.get(), 0)), std::move(*value));
+    }
+    if (rc != SQLITE_DONE) {
+        error = LastError();
+        return false;
+    }
+    if (_readOnly) return true;
+    bool prepared =
+        sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &_upsert,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) == SQLITE_OK;
+    if (!prepared) error = LastError();
+    return prepared;
+}
+
+bool PreferenceFile::Exec(const char* sql, std::string& error) {
+    if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    error = LastError();
+    return false;
+}
+
+bool PreferenceFile::Write(bool clearAll, const Changes& changes, std::string& error) {
+    if (!_db) {
+        error = "no file is open";
+        return false;
+    }
+    if (_readOnly) {
+        error = "the file is read-only";
+        return false;
+    }
+    if (!Exec("BEGIN IMMEDIATE", error)) return false;
+    if (Apply(clearAll, changes, error) && Exec("COMMIT", error)) return true;
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool PreferenceFile::Apply(bool clearAll, const Changes& changes, std::string& error) {
+    if (clearAll && !Exec("DELETE FROM prefs", error)) return false;
+    for (const auto& [key, value] : changes) {
+        sqlite3_stmt* stmt = value ? _upsert : _delete;
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+                         SQLITE_OK &&
+                     (!value || BindValue(stmt, *value));
+        if (!bound || sqlite3_step(stmt) != SQLITE_DONE) {
+            error = LastError();
+            sqlite3_reset(stmt);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,233 @@
+#include "engine/platform/Settings.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+// Where a parse error is, without quoting the text (which could hold anything).
+std::string Position(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string_view Trim(std::string_view text) {
+    const char* blanks = " \t\r\n";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string_view Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+// KEY=VALUE lines. Only line numbers are ever reported, never what a line holds.
+void ReadSecretLines(const std::string& path, const std::string& text,
+                     std::map<std::string, std::string, std::less<>>& out) {
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::string_view trimmed = Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        size_t equals = trimmed.find('=');
+        std::string_view key = equals == trimmed.npos ? std::string_view() : Trim(trimmed.substr(0, equals));
+        if (key.empty()) {
+            Log::Warning("Settings: line " + std::to_string(number) + " of the secrets file " + path +
+                         " is not KEY=VALUE; it was ignored");
+            continue;
+        }
+        out.insert_or_assign(std::string(key), std::string(Unquote(Trim(trimmed.substr(equals + 1)))));
+    }
+}
+
+}  // namespace
+
+Settings& Settings::Instance() {
+    static Settings settings;
+    return settings;
+}
+
+std::string Settings::DefaultPath() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    if (configHome && *configHome == '/') {
+        base = configHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && *home ? home : ".") / ".config";
+    }
+    return (base / "dashvale" / "settings.json").string();
+}
+
+bool Settings::LoadDefault() {
+    std::string path = DefaultPath();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        *this = Settings();
+        return false;
+    }
+    return Load(path);
+}
+
+bool Settings::Load(const std::string& path) {
+    *this = Settings();
+    _path = path;
+    std::string text;
+    if (!ReadFile(path, text)) {
+        std::error_code ec;
+        const char* why = fs::exists(path, ec) ? "could not be read" : "does not exist";
+        Log::Error("Settings: the settings file " + path + " " + why + "; defaults are used");
+        return false;
+    }
+    if (!Parse(text)) {
+        _values.clear();
+        return false;
+    }
+    LoadSecrets();
+    return true;
+}
+
+bool Settings::Parse(const std::string& text) {
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        Log::Error("Settings: " + _path + " is not valid JSON (" + Position(text, error.byte) +
+                   "); defaults are used");
+        return false;
+    }
+    if (!root.is_object()) {
+        Log::Error("Settings: " + _path + " must hold one JSON object of settings; defaults are used");
+        return false;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_boolean())
+            _values.emplace(key, value.get<bool>());
+        else if (value.is_number_integer() &&
+                 !(value.is_number_unsigned() && value.get<unsigned long long>() > LLONG_MAX))
+            _values.emplace(key, value.get<long long>());
+        else if (value.is_number())
+            _values.emplace(key, value.get<double>());
+        else if (value.is_string())
+            _values.emplace(key, value.get<std::string>());
+        else
+            Log::Warning("Settings: \"" + key + "\" in " + _path +
+                         " is not a string, number or boolean; it was ignored");
+    }
+    return true;
+}
+
+void Settings::LoadSecrets() {
+    const std::string* name = Find("secretsFile") ? std::get_if<std::string>(Find("secretsFile")) : nullptr;
+    if (!name || name->empty()) return;
+    fs::path secretsPath(*name);
+    if (secretsPath.is_relative()) secretsPath = fs::path(_path).parent_path() / secretsPath;
+    std::string text;
+    if (!ReadFile(secretsPath.string(), text)) {
+        Log::Error("Settings: the secrets file " + secretsPath.string() +
+                   " could not be read; secrets come from the environment only");
+        return;
+    }
+    ReadSecretLines(secretsPath.string(), text, _secrets);
+}
+
+const Settings::Value* Settings::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+void Settings::ReportWrongType(std::string_view key, const char* wanted) const {
+    if (!_reported.emplace(key).second) return;
+    Log::Warning("Settings: \"" + std::string(key) + "\" is not " + wanted + "; the default is used");
+}
+
+bool Settings::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* value = Find(key);
+    if (!value) return std::string(defaultValue);
+    if (const auto* s = std::get_if<std::string>(value)) return *s;
+    ReportWrongType(key, "a string");
+    return std::string(defaultValue);
+}
+
+long long Settings::GetInt(std::string_view key, long long defaultValue) const {
+    const Value* value = Find(key);
+    if (!value) return defaultValue;
+    if (const auto* i = std::get_if<long long>(value)) return *i;
+    const auto* d = std::get_if<double>(value);
+    if (d && std::trunc(*d) == *d && std::fabs(*d) < 9.0e18) return static_cast<long long>(*d);
+    ReportWrongType(key, "a whole number");
+    return defaultValue;
+}
+
+double Settings::GetDouble(std::string_view key, double defaultValue) const {
+    const Value* value = Find(key);
+    if (!value) return defaultValue;
+    if (const auto* d = std::get_if<double>(value)) return *d;
+    if (const auto* i = std::get_if<long long>(value)) return static_cast<double>(*i);
+    ReportWrongType(key, "a number");
+    return defaultValue;
+}
+
+bool Settings::GetBool(std::string_view key, bool defaultValue) const {
+    const Value* value = Find(key);
+    if (!value) return defaultValue;
+    if (const auto* b = std::get_if<bool>(value)) return *b;
+    ReportWrongType(key, "true or false");
+    return defaultValue;
+}
+
+std::string Settings::GetSecret(std::string_view name, std::string_view envVar) const {
+    if (!envVar.empty()) {
+        const char* fromEnv = std::getenv(std::string(envVar).c_str());
+        if (fromEnv && *fromEnv) return fromEnv;
+    }
+    auto it = _secrets.find(name);
+    if (it != _secrets.end()) return it->second;
+    if (_reported.emplace("secret:" + std::string(name)).second) {
+        std::string where = envVar.empty() ? std::string() : "set " + std::string(envVar) + " or ";
+        std::string misplaced =
+            Has(name) ? " (it is in the settings file, which is never read for secrets)" : "";
+        Log::Warning("Settings: the secret \"" + std::string(name) + "\" is not configured" + misplaced +
+                     "; " + where + "add it to the secrets file");
+    }
+    return {};
+}
+
+}  // namespace engine
