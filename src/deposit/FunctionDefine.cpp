@@ -1,0 +1,72 @@
+#include "deposit/FunctionDefine.h"
+
+#include <ctime>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Settings.h"
+#include "net/Commodity.h"
+#include "net/DebugLog.h"
+#include "net/HelperFuncs.h"
+#include "net/RandomCenter.h"
+#include "net/ServerTimeTool.h"
+
+namespace NetWork {
+
+void FunctionDefine::_OnCreated() {
+    RequestPermissions();
+    // Server-time comparisons must work before any server answer has arrived.
+    ServerTimeTool::Set(static_cast<double>(std::time(nullptr)));
+    LoadOrAssignUserId();
+    HelperFuncs::SetUserIdProvider([] { return Instance ? Instance->userId : 0; });
+}
+
+void FunctionDefine::OnDestroy() {
+    if (Instance == this) HelperFuncs::SetUserIdProvider({});
+    SceneSingleton<FunctionDefine>::OnDestroy();
+}
+
+void FunctionDefine::RequestPermissions() {
+    auto& device = engine::Device::Instance();
+    for (const std::string& permission : permissionStr)
+        if (device.Permission(permission) != engine::Device::PermissionState::Granted)
+            device.RequestPermission(permission);  // not awaited, as on the phone
+}
+
+void FunctionDefine::LoadOrAssignUserId() {
+    auto& store = engine::PreferenceStore::Default();
+    userId = store.GetInt(kUserIdKey, 0);
+    if (userId != 0) return;
+    userId = RandomCenter::Instance().GetIntRange(10000, 50000);
+    store.SetInt(kUserIdKey, userId);
+    store.Save();
+}
+
+void FunctionDefine::ApplySettings(const engine::Settings& settings) {
+    payCenterUrl = settings.GetString("payCenterUrl", payCenterUrl);
+    while (!payCenterUrl.empty() && payCenterUrl.back() == '/') payCenterUrl.pop_back();
+    payCenterAppKey = settings.GetString("payCenterAppKey", payCenterAppKey);
+    isOpenMessageEncrypt = settings.GetBool("isOpenMessageEncrypt", isOpenMessageEncrypt);
+    buildCode = settings.GetString("buildCode", buildCode);
+    isPayCenter = settings.GetBool("isPayCenter", isPayCenter);
+    serverEmail = settings.GetString("serverEmail", serverEmail);
+    auto secret = [&](const char* name, const char* env, std::string& field) {
+        std::string value = settings.GetSecret(name, env);
+        if (!value.empty()) field = std::move(value);
+    };
+    secret("authKey", "DASHVALE_AUTH_KEY", authKey);
+    secret("messageEncryptKey", "DASHVALE_MESSAGE_ENCRYPT_KEY", messageEncryptKey);
+    secret("payCenterAppSecret", "DASHVALE_PAYCENTER_APP_SECRET", payCenterAppSecret);
+}
+
+void FunctionDefine::OnChargeFailed(const std::shared_ptr<Commodity>& commodity, int /*errorCode*/,
+                                    const std::string& /*errorMsg*/, bool /*isCallBack*/) {
+    DebugLog::Log("OnChargeFailed commondity id = " + std::to_string(commodity ? commodity->id : 0));
+    chargeFailCallBackParams1.Invoke(commodity);
+}
+
+void FunctionDefine::OnChargeSucc(const std::shared_ptr<Commodity>& commodity) {
+    chargeSuccessCallBackParams1.Invoke(commodity);
+}
+
+}  // namespace NetWork
