@@ -1,7 +1,4 @@
 // The game executable. `dashvale --help` lists the options.
-#include <SDL.h>
-#include <SDL_opengles2.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +9,17 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
 #include "engine/platform/PreferenceStore.h"
 
 #ifndef DASHVALE_VERSION
@@ -27,6 +34,7 @@ struct Options {
     float dt = 1.0f / 60.0f;
     unsigned seed = 0;
     std::string prefs;
+    std::string screenshot;  // PNG written after the last frame
 };
 
 void PrintHelp() {
@@ -37,6 +45,8 @@ void PrintHelp() {
         "  --dt S          frame time in seconds for headless runs (default 1/60)\n"
         "  --seed N        seed of the random generator\n"
         "  --prefs PATH    preference store file\n"
+        "  --screenshot F  render --frames N frames (default 30) at the --dt step, write the\n"
+        "                  last one to the PNG file F (offscreen when there is no display)\n"
         "  --version       print the version and exit");
 }
 
@@ -53,6 +63,10 @@ int Parse(int argc, char** argv, Options& o) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--screenshot") {
+            const char* v = next(a.c_str());
+            if (!v || !*v) return 3;
+            o.screenshot = v;
         } else if (a == "--frames" || a == "--dt" || a == "--seed" || a == "--prefs") {
             const char* v = next(a.c_str());
             if (!v) return 3;
@@ -79,6 +93,14 @@ int Parse(int argc, char** argv, Options& o) {
             return 3;
         }
     }
+    if (!o.screenshot.empty() && o.headless) {
+        std::fprintf(stderr, "dashvale: --screenshot draws frames; it cannot be combined with --headless\n");
+        return 3;
+    }
+    if (!o.screenshot.empty() && o.frames == 0) {
+        std::fprintf(stderr, "dashvale: --screenshot needs at least one frame\n");
+        return 3;
+    }
     return 0;
 }
 
@@ -92,63 +114,92 @@ int RunHeadless(engine::World& world, const Options& o) {
     return 0;
 }
 
-engine::KeyCode MapKey(SDL_Keycode k) {
-    using engine::KeyCode;
-    switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_a: return KeyCode::A;
-        case SDLK_d: return KeyCode::D;
-        case SDLK_s: return KeyCode::S;
-        case SDLK_w: return KeyCode::W;
-        default: return KeyCode::None;
+// Turns its object about the vertical axis (the demo cube).
+class Spinner : public engine::Component {
+  public:
+    float degreesPerSecond = 45.0f;
+    void Update() override {
+        glm::vec3 e = transform()->localEulerAngles();
+        transform()->SetLocalEulerAngles({e.x, e.y + degreesPerSecond * engine::Time::deltaTime, e.z});
     }
+};
+
+// The scene shown in a window until the game's own scenes take over: a lit cube spinning on a
+// ground plane that fades into the fog. The FPS label of the interface goes here too.
+void BuildDemoScene([[maybe_unused]] engine::World& world) {
+    using namespace engine;
+    RenderSettings::fog = true;
+    RenderSettings::fogStartDistance = 20.0f;
+    RenderSettings::fogEndDistance = 70.0f;
+    RenderSettings::fogColor = RenderSettings::backdropColor = {0.62f, 0.78f, 0.92f, 1.0f};
+
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPosition({0.0f, 4.0f, -9.0f});
+    cameraObject->transform()->SetEulerAngles({15.0f, 0.0f, 0.0f});
+    cameraObject->AddComponent<Camera>();
+
+    auto* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50.0f, -30.0f, 0.0f});
+    sun->AddComponent<Light>()->ambient = glm::vec3(0.35f);
+
+    auto* ground = GameObject::Create("Ground");
+    ground->transform()->SetPosition({0.0f, 0.0f, 60.0f});
+    ground->AddComponent<MeshRenderer>(
+        Mesh::Plane({200.0f, 200.0f}),
+        std::make_shared<Material>(glm::vec4(0.45f, 0.62f, 0.35f, 1.0f), "Grass"));
+
+    auto* cube = GameObject::Create("Cube");
+    cube->transform()->SetPosition({0.0f, 1.5f, 0.0f});
+    cube->transform()->SetLocalScale(glm::vec3(2.0f));
+    cube->AddComponent<MeshRenderer>(Mesh::Box(),
+                                     std::make_shared<Material>(glm::vec4(0.9f, 0.2f, 0.15f, 1.0f), "Red"));
+    cube->AddComponent<Spinner>();
+}
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x11 && *x11) || (wayland && *wayland) || (driver && *driver);
 }
 
 int RunWindowed(engine::World& world, const Options& o) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::Log::Error(std::string("no display (") + SDL_GetError() + "), running headless");
-        return RunHeadless(world, o);
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("Dashvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-    SDL_GLContext gl = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!gl) {
-        engine::Log::Error(std::string("cannot open a GL ES 3 window (") + SDL_GetError() + "), running headless");
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        return RunHeadless(world, o);
-    }
-    SDL_GL_SetSwapInterval(1);
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (int frame = 0; !world.quitRequested && (o.frames < 0 || frame < o.frames); ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) world.quitRequested = true;
-            if (e.type == SDL_KEYDOWN && !e.key.repeat) engine::Input::QueueKey(MapKey(e.key.keysym.sym), true);
-            if (e.type == SDL_KEYUP) engine::Input::QueueKey(MapKey(e.key.keysym.sym), false);
+    const bool screenshot = !o.screenshot.empty();
+    engine::Window window;
+    engine::Window::Options wo;
+    wo.hidden = screenshot && !HasDisplay();
+    wo.vsync = !screenshot;  // pictures are made as fast as they can be drawn
+    if (!window.Open(wo)) {
+        if (screenshot) {
+            std::fprintf(stderr, "dashvale: cannot render the screenshot: %s\n", window.error().c_str());
+            return 4;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        world.Step(static_cast<float>((now - last) / freq));
-        last = now;
-        SDL_GL_GetDrawableSize(window, &engine::Screen::width, &engine::Screen::height);
-        glViewport(0, 0, engine::Screen::width, engine::Screen::height);
-        glClearColor(0.53f, 0.74f, 0.92f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+        engine::Log::Error("no window (" + window.error() + "), running headless");
+        return RunHeadless(world, o);
     }
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    engine::Renderer renderer(world);
+    BuildDemoScene(world);
+
+    const int frames = screenshot && o.frames < 0 ? 30 : o.frames;
+    int frame = 0;
+    auto start = std::chrono::steady_clock::now();
+    auto last = start;
+    for (; !world.quitRequested && (frames < 0 || frame < frames); ++frame) {
+        window.PumpEvents(world);
+        auto now = std::chrono::steady_clock::now();
+        // Screenshots step the fixed --dt, so the same command gives the same picture.
+        world.Step(screenshot ? o.dt : std::chrono::duration<float>(now - last).count());
+        last = now;
+        if (screenshot && frame == frames - 1 &&
+            !engine::Screenshot::Save(o.screenshot, renderer.targetWidth(), renderer.targetHeight()))
+            return 5;
+        window.SwapBuffers();
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("dashvale: %d frames, %.1f fps average, %.2f ms per frame\n", frame,
+                wall > 0 ? frame / wall : 0.0, frame > 0 ? wall * 1000.0 / frame : 0.0);
+    if (screenshot) std::printf("dashvale: screenshot written to %s\n", o.screenshot.c_str());
     return 0;
 }
 

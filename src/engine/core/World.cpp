@@ -42,6 +42,9 @@ World::~World() {
     ClearScene(persistent_);
     tasks_.Clear();
     scheduler_.Clear();
+    auto systems = std::move(systems_);
+    systems_.clear();
+    for (WorldSystem* system : systems) system->OnWorldDestroyed();
     current = (outer == this) ? previous_ : outer;
 }
 

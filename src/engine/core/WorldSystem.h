@@ -19,6 +19,9 @@ public:
     // Called just before an object or a component is really destroyed (end of frame).
     virtual void OnObjectDestroyed(GameObject& /*object*/) {}
     virtual void OnComponentDestroyed(Component& /*component*/) {}
+    // Called once when the world ends, after its scenes are cleared; the world forgets the
+    // system first, so the system may delete itself here.
+    virtual void OnWorldDestroyed() {}
 };
 
 }  // namespace engine
