@@ -1,0 +1,103 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace metatest {
+
+// A folder of its own under /tmp, removed with everything in it.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dv-meta-XXXXXX").string();
+        _path = ::mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string File(const std::string& name) const { return (std::filesystem::path(_path) / name).string(); }
+
+  private:
+    std::string _path;
+};
+
+// Every log line written while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        _previous = engine::Log::SetSink(
+            [this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    }
+    ~LogCapture() { engine::Log::SetSink(std::move(_previous)); }
+    bool AnyContains(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+  private:
+    engine::Log::Sink _previous;
+};
+
+// A Unix time for a local calendar time.
+inline std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+// Points the process-wide preference store (and so the device identifier kept in it) at a fresh
+// file, and the device clock at a fixed moment.
+class StoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PreferenceStore::SetDefaultPath(path);
+        SetClock(LocalTime(2026, 7, 15, 9, 30, 0));
+    }
+    void TearDown() override {
+        // Away from the folder that is about to go, and never to the user's real store.
+        static TempDir parking;
+        engine::PreferenceStore::SetDefaultPath(parking.File("prefs.sqlite"));
+        engine::Device::Instance().SetClock({});
+    }
+    void SetClock(std::time_t now) {
+        engine::Device::Instance().SetClock([now] { return now; });
+    }
+    // Another launch: memory is read again from the file.
+    void Reopen() { engine::PreferenceStore::Default().Open(path); }
+    engine::PreferenceStore& store() { return engine::PreferenceStore::Default(); }
+
+    // What is on disk, read through a connection of its own (proves the value was flushed).
+    std::string OnDisk(const std::string& key) const {
+        engine::PreferenceStore other(path);
+        return other.GetString(key, "<missing>");
+    }
+    int IntOnDisk(const std::string& key) const {
+        engine::PreferenceStore other(path);
+        return other.GetInt(key, -12345);
+    }
+
+    TempDir dir;
+    std::string path = dir.File("prefs.sqlite");
+};
+
+}  // namespace metatest
