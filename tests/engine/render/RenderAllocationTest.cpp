@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocCounter.h"
 #include "GlWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,24 +14,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 
-// Counts the heap allocations of this test program's C++ code (the GL driver allocates with
-// malloc and is not counted), so a steady rendered frame can be shown to make none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-
+// The GL driver allocates with malloc, which the counter does not see: what is counted is
+// our own C++ code.
 namespace {
 
 using namespace engine;
@@ -77,9 +58,9 @@ TEST_F(RenderAllocation, SteadyRenderedFrameAllocatesNothing) {
     world.RunFrames(90, 1.0f / 60.0f);  // warm up: GPU objects, buffers at their steady size
     ASSERT_GT(renderer.stats().meshesDrawn, 10);
     ASSERT_GT(renderer.stats().particlesDrawn, 10);
-    const long before = allocations.load();
+    const long before = alloc_counter::Count();
     world.RunFrames(120, 1.0f / 60.0f);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(alloc_counter::Count() - before, 0);
     RenderSettings::Reset();
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// One face of a font file (a .ttc holds several), opened by SDL_ttf at the pixel sizes and
+// directions that labels ask for. Every opened instance gets its own script and direction
+// (never the library-wide setters, which leak into every font).
+class FontFace {
+  public:
+    struct Metrics {
+        int ascent = 0;   // pixels above the baseline
+        int descent = 0;  // pixels below it (positive)
+        int lineSkip = 0;
+    };
+
+    // script: an ISO 15924 tag for HarfBuzz ("Arab"), or empty to let it shape neutrally.
+    FontFace(std::string name, std::string path, long faceIndex, std::string script);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+    // False when the file could not be opened (logged once).
+    bool usable();
+    bool Provides(char32_t c);
+    // The instance for this size and direction; null when the file cannot be opened.
+    TTF_Font* Get(int pixelSize, bool rtl);
+    Metrics MetricsAt(int pixelSize);
+    // Advance width in pixels of UTF-8 text shaped at this size and direction.
+    int Measure(int pixelSize, bool rtl, const std::string& utf8);
+
+  private:
+    struct Instance {
+        int size;
+        bool rtl;
+        TTF_Font* font;
+        uint64_t lastUse;
+    };
+    static constexpr size_t kMaxInstances = 12;
+    TTF_Font* Open(int pixelSize, bool rtl);
+
+    std::string name_, path_, script_;
+    long faceIndex_;
+    std::vector<Instance> instances_;
+    uint64_t useClock_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace engine

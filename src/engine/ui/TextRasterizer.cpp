@@ -1,0 +1,81 @@
+#include "engine/ui/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/ui/FontFace.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/TextShaper.h"
+
+namespace engine {
+namespace {
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Source-over of one glyph surface (coverage in its alpha) tinted with the run colour.
+void Composite(SDL_Surface* s, int dx, int dy, const glm::vec4& color, int width, int height, uint8_t* dst) {
+    const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    for (int y = 0; y < s->h; ++y) {
+        const int ty = dy + y;
+        if (ty < 0 || ty >= height) continue;
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const int tx = dx + x;
+            if (tx < 0 || tx >= width) continue;
+            const float sa = static_cast<float>(row[x] >> 24) / 255.0f * alpha;
+            if (sa <= 0.0f) continue;
+            uint8_t* p = dst + (static_cast<size_t>(ty) * width + tx) * 4;
+            const float da = p[3] / 255.0f;
+            const float oa = sa + da * (1.0f - sa);
+            auto mix = [&](uint8_t src, uint8_t d) {
+                return static_cast<uint8_t>(std::lround((src * sa + d * da * (1.0f - sa)) / oa));
+            };
+            p[0] = mix(r, p[0]);
+            p[1] = mix(g, p[1]);
+            p[2] = mix(b, p[2]);
+            p[3] = ToByte(oa);
+        }
+    }
+}
+
+}  // namespace
+
+bool TextRasterizer::Render(const TextLayout& layout, std::vector<uint8_t>& rgba) {
+    rgba.clear();
+    if (layout.width <= 0 || layout.height <= 0) return false;
+    rgba.assign(static_cast<size_t>(layout.width) * layout.height * 4, 0);
+    const SDL_Color white{255, 255, 255, 255};
+    for (const TextLine& line : layout.lines) {
+        for (uint32_t r = line.firstRun; r < line.firstRun + line.runCount; ++r) {
+            const TextRun& run = layout.runs[r];
+            if (!run.face) continue;
+            TTF_Font* font = run.face->Get(layout.pixelSize, run.rtl());
+            if (!font) continue;
+            TextShaper::RunUtf8(layout, run, utf8_);
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8_.c_str(), white);
+            if (!surface) continue;  // only spaces, or an error: nothing to draw either way
+            SDL_Surface* argb = surface;
+            if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+                argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) {
+                SDL_LockSurface(argb);
+                const int top = line.top + line.ascent - TTF_FontAscent(font);
+                Composite(argb, line.x + run.x, top, run.color, layout.width, layout.height, rgba.data());
+                SDL_UnlockSurface(argb);
+                if (argb != surface) SDL_FreeSurface(argb);
+            }
+            SDL_FreeSurface(surface);
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct TextLayout;
+
+// Draws a laid-out block into a straight-alpha RGBA8 bitmap (top row first), each run in its
+// own colour. The label's overall alpha is not baked in: it is applied when the bitmap is drawn,
+// so fading a label costs no new bitmap.
+class TextRasterizer {
+  public:
+    // Resizes `rgba` to layout.width × layout.height × 4; false (bitmap empty) for an empty block.
+    bool Render(const TextLayout& layout, std::vector<uint8_t>& rgba);
+
+  private:
+    std::string utf8_;
+};
+
+}  // namespace engine
