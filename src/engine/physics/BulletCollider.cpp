@@ -1,0 +1,87 @@
+#include "engine/physics/BulletCollider.h"
+
+#include <algorithm>
+
+#include "engine/physics/BulletBody.h"
+
+namespace engine {
+namespace {
+
+// Bullet keeps a margin inside boxes; a thin box needs a thinner one or its inner box turns
+// inside out.
+constexpr float kDefaultMargin = 0.04f;
+constexpr float kMinimumExtent = 1e-4f;
+
+btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider::WorldShape& w) {
+    using Kind = Collider::Shape::Kind;
+    switch (w.kind) {
+        case Kind::Box: {
+            glm::vec3 half = glm::max(w.halfExtents, glm::vec3(kMinimumExtent));
+            float margin = std::min(kDefaultMargin, 0.5f * std::min({half.x, half.y, half.z}));
+            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            box->setMargin(margin);
+            return box;
+        }
+        case Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(w.radius, kMinimumExtent));
+        case Kind::Capsule: {
+            float radius = std::max(w.radius, kMinimumExtent);
+            float length = std::max(w.halfLength * 2.0f, 0.0f);
+            if (w.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, length);
+            if (w.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, length);
+            return std::make_unique<btCapsuleShape>(radius, length);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BulletCollider::BulletCollider(Collider& c, BulletScene& s)
+    : collider(&c), scene(&s), id(c.GetInstanceID()), object(std::make_unique<btCollisionObject>()) {
+    object->setUserIndex(kObjectTag);
+    object->setUserPointer(this);
+}
+
+BulletCollider::~BulletCollider() = default;
+
+bool BulletCollider::NeedsRebuild(const Collider::WorldShape& w) const {
+    if (!shape || w.kind != world.kind) return true;
+    switch (w.kind) {
+        case Collider::Shape::Kind::Box:
+            return w.halfExtents != world.halfExtents;
+        case Collider::Shape::Kind::Sphere:
+            return w.radius != world.radius;
+        case Collider::Shape::Kind::Capsule:
+            return w.radius != world.radius || w.halfLength != world.halfLength || w.axis != world.axis;
+    }
+    return true;
+}
+
+void BulletCollider::Rebuild(const Collider::WorldShape& w) {
+    shape = MakeShape(w);
+    shape->setUserPointer(this);
+    object->setCollisionShape(shape.get());
+}
+
+btTransform BulletCollider::Pose() const {
+    const glm::quat& q = world.rotation;
+    return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(world.position));
+}
+
+BulletCollider* BulletCollider::Of(const btCollisionObject* o, int childIndex) {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == kObjectTag) return static_cast<BulletCollider*>(o->getUserPointer());
+    if (o->getUserIndex() != BulletBody::kBodyTag) return nullptr;
+    const btCollisionShape* s = o->getCollisionShape();
+    if (!s || !s->isCompound()) return nullptr;
+    auto* compound = static_cast<const btCompoundShape*>(s);
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<BulletCollider*>(compound->getChildShape(childIndex)->getUserPointer());
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PairFilter.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class BulletBody;
+class BulletCollider;
+class Collider;
+class Component;
+class GameObject;
+class Rigidbody;
+
+// The Bullet world behind a PhysicsWorld and the bookkeeping that keeps it in line with the
+// scene. Components register when enabled and unregister when disabled; their Bullet objects
+// are placed, moved and rebuilt by Sync(), which runs before each step and each query. Records
+// of components that left stay alive until no callback is running, so callbacks may disable or
+// destroy anything. Internal to the physics module.
+class BulletScene {
+  public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& rigidbody);
+    void Unregister(Rigidbody& rigidbody);
+    // A component destroyed without being disabled first (a safety net; normally OnDisable did it).
+    void Forget(Component& component);
+
+    void Step(float dt);
+    void Sync();
+
+    bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int layerMask,
+                 RaycastHit& hit, QueryTriggerInteraction triggers);
+    int OverlapSphere(const glm::vec3& center, float radius, int layerMask, QueryTriggerInteraction triggers,
+                      std::vector<Collider*>& results);
+
+    glm::vec3 gravity() const { return gravity_; }
+    void SetGravity(const glm::vec3& value);
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool value) { queriesHitTriggers_ = value; }
+    const PairFilter& filter() const { return filter_; }
+
+  private:
+    // Sync, in this order.
+    void RefilterAll();
+    void SyncBodySettings(BulletBody& body);
+    void SyncBodyPose(BulletBody& body);
+    void SyncCollider(BulletCollider& slot);
+    void SyncCompound(BulletBody& body);
+
+    void Place(BulletCollider& slot, uint8_t wanted);
+    void Unplace(BulletCollider& slot);
+    void WakeTouching(const BulletCollider& slot);
+    void AddBody(BulletBody& body);
+    void RemoveBody(BulletBody& body);
+    void SwitchKinematic(BulletBody& body, bool kinematic);
+    void RebuildCompound(BulletBody& body);
+    BulletBody* OwnerOf(const GameObject* object) const;
+    btTransform ChildPose(const BulletBody& body, const BulletCollider& child) const;
+    void Refresh(btCollisionObject& object);
+
+    // Around the step.
+    void ApplyPendingForces(BulletBody& body);
+    void WakeTouchedByMoved();
+    void WriteBack(BulletBody& body);
+    void Deliver();
+    void DeliverPair(const ContactTracker::Pair& pair, bool enter);
+    void SendCollision(BulletCollider& self, BulletCollider& other, const ContactTracker::Pair& pair,
+                       bool enter);
+    void SendTrigger(BulletCollider& self, BulletCollider& other, bool enter);
+    void ReleaseDead();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    PairFilter filter_;
+    ContactTracker tracker_;
+
+    std::vector<std::unique_ptr<BulletCollider>> colliders_;
+    std::vector<std::unique_ptr<BulletBody>> bodies_;
+    std::vector<std::unique_ptr<BulletCollider>> deadColliders_;
+    std::vector<std::unique_ptr<BulletBody>> deadBodies_;
+
+    // The sphere the overlap query tests with; never in the world.
+    std::unique_ptr<btSphereShape> queryShape_;
+    std::unique_ptr<btCollisionObject> queryObject_;
+    uint32_t queryStamp_ = 0;
+
+    Collision collision_;  // reused for every OnCollision callback
+    glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers_ = true;
+    bool ownersDirty_ = true;  // a body came or went: every collider looks for its owner again
+    bool refilter_ = false;    // the collision matrix changed
+    int delivering_ = 0;
+};
+
+}  // namespace engine

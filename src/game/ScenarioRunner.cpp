@@ -1,0 +1,210 @@
+#include "game/ScenarioRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+constexpr float kReferenceWidth = 480.0f;
+constexpr float kReferenceHeight = 800.0f;
+// Far enough to pass every swipe threshold at any sensitivity, spread over a few frames as a
+// finger would move.
+constexpr float kSwipeReferencePixels = 160.0f;
+constexpr int kSwipeFrames = 4;
+constexpr int kMaxFramesPerStep = 60 * 60 * 30;  // half an hour of frames: a bound, not a target
+
+const std::map<std::string, engine::KeyCode, std::less<>>& KeyNames() {
+    using engine::KeyCode;
+    static const std::map<std::string, KeyCode, std::less<>> names = {
+        {"Escape", KeyCode::Escape},   {"Back", KeyCode::Escape},     {"Space", KeyCode::Space},
+        {"Return", KeyCode::Return},   {"Left", KeyCode::LeftArrow},  {"Right", KeyCode::RightArrow},
+        {"Up", KeyCode::UpArrow},      {"Down", KeyCode::DownArrow},  {"A", KeyCode::A},
+        {"D", KeyCode::D},             {"S", KeyCode::S},             {"W", KeyCode::W},
+        {"Backspace", KeyCode::Backspace}};
+    return names;
+}
+
+const NetWork::JsonValue* Member(const NetWork::JsonValue& step, const char* name) { return step.Find(name); }
+
+bool NumberMember(const NetWork::JsonValue& step, const char* name, double& out, std::string& error) {
+    const NetWork::JsonValue* v = Member(step, name);
+    if (!v || !v->IsNumber() || !std::isfinite(v->AsNumber())) {
+        error = std::string("needs a number \"") + name + "\"";
+        return false;
+    }
+    out = v->AsNumber();
+    return true;
+}
+
+bool StringMember(const NetWork::JsonValue& step, const char* name, std::string& out, std::string& error) {
+    const NetWork::JsonValue* v = Member(step, name);
+    if (!v || !v->IsString()) {
+        error = std::string("needs a text \"") + name + "\"";
+        return false;
+    }
+    out = v->AsString();
+    return true;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float frameTime)
+    : world_(world), out_(out), frameTime_(frameTime) {
+    AddStep("wait", [this](const NetWork::JsonValue& s, std::string& e) {
+        double seconds = 0;
+        if (!NumberMember(s, "seconds", seconds, e)) return false;
+        if (seconds < 0 || seconds > 3600) return e = "seconds must lie in [0, 3600]", false;
+        Wait(static_cast<float>(seconds));
+        return true;
+    });
+    AddStep("frames", [this](const NetWork::JsonValue& s, std::string& e) {
+        double n = 0;
+        if (!NumberMember(s, "n", n, e)) return false;
+        if (n < 0 || n > kMaxFramesPerStep) return e = "n out of range", false;
+        Frames(static_cast<int>(n));
+        return true;
+    });
+    AddStep("tap", [this](const NetWork::JsonValue& s, std::string& e) {
+        double x = 0, y = 0;
+        if (!NumberMember(s, "x", x, e) || !NumberMember(s, "y", y, e)) return false;
+        Tap(static_cast<float>(x), static_cast<float>(y));
+        return true;
+    });
+    AddStep("swipe", [this](const NetWork::JsonValue& s, std::string& e) {
+        std::string dir;
+        if (!StringMember(s, "dir", dir, e)) return false;
+        if (dir != "left" && dir != "right" && dir != "up" && dir != "down")
+            return e = "dir must be left, right, up or down", false;
+        Swipe(dir);
+        return true;
+    });
+    AddStep("doubleTap", [this](const NetWork::JsonValue&, std::string&) {
+        Tap(kReferenceWidth / 2, kReferenceHeight / 2);
+        Wait(0.1f);
+        Tap(kReferenceWidth / 2, kReferenceHeight / 2);
+        return true;
+    });
+    AddStep("key", [this](const NetWork::JsonValue& s, std::string& e) {
+        std::string name;
+        if (!StringMember(s, "name", name, e)) return false;
+        auto it = KeyNames().find(name);
+        if (it == KeyNames().end()) return e = "unknown key \"" + name + "\"", false;
+        engine::Input::QueueKey(it->second, true);
+        Frames(1);
+        engine::Input::QueueKey(it->second, false);
+        Frames(1);
+        return true;
+    });
+    AddStep("set", [this](const NetWork::JsonValue& s, std::string& e) {
+        std::string field;
+        if (!StringMember(s, "field", field, e)) return false;
+        const NetWork::JsonValue* value = Member(s, "value");
+        if (!value) return e = "needs a \"value\"", false;
+        if (!setField || !setField(field, *value)) return e = "cannot set \"" + field + "\"", false;
+        return true;
+    });
+    AddStep("dump", [this](const NetWork::JsonValue&, std::string&) {
+        out_ << (dump ? dump() : NetWork::JsonValue::MakeObject()).Dump() << '\n';
+        out_.flush();
+        return true;
+    });
+}
+
+void ScenarioRunner::AddStep(std::string kind, Step step) { steps_[std::move(kind)] = std::move(step); }
+
+bool ScenarioRunner::RunFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read scenario " + path;
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return RunText(text.str(), error);
+}
+
+bool ScenarioRunner::RunText(const std::string& text, std::string& error) {
+    std::string parseError;
+    auto script = NetWork::JsonValue::Parse(text, &parseError);
+    if (!script) {
+        error = "scenario is not JSON: " + parseError;
+        return false;
+    }
+    if (!script->IsArray()) {
+        error = "a scenario is a JSON array of steps";
+        return false;
+    }
+    for (size_t i = 0; i < script->Size(); ++i) {
+        std::string stepError;
+        if (!RunStep(script->At(i), stepError)) {
+            error = "step " + std::to_string(i + 1) + ": " + stepError;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScenarioRunner::RunStep(const NetWork::JsonValue& step, std::string& error) {
+    std::string kind;
+    if (!step.IsObject() || !StringMember(step, "do", kind, error)) {
+        error = "a step is an object with a text \"do\"";
+        return false;
+    }
+    auto it = steps_.find(kind);
+    if (it == steps_.end()) {
+        error = "unknown step \"" + kind + "\"";
+        return false;
+    }
+    return it->second(step, error);
+}
+
+void ScenarioRunner::Frames(int n) {
+    for (int i = 0; i < n; ++i) world_.Step(frameTime_);
+}
+
+void ScenarioRunner::Wait(float seconds) {
+    // Real time, not the game clock: a paused game (time scale 0) must still let a script go on.
+    int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f));
+    Frames(frames);
+}
+
+// Reference pixels (origin top-left) to screen pixels (origin bottom-left).
+static glm::vec2 ToScreen(float x, float y) {
+    float sx = x / kReferenceWidth * static_cast<float>(engine::Screen::width);
+    float sy = (1.0f - y / kReferenceHeight) * static_cast<float>(engine::Screen::height);
+    return {sx, sy};
+}
+
+void ScenarioRunner::PointerDown(float x, float y) { engine::Input::QueuePointerDown(ToScreen(x, y)); }
+void ScenarioRunner::PointerMove(float x, float y) { engine::Input::QueuePointerMove(ToScreen(x, y)); }
+void ScenarioRunner::PointerUp(float x, float y) { engine::Input::QueuePointerUp(ToScreen(x, y)); }
+
+void ScenarioRunner::Tap(float x, float y) {
+    PointerDown(x, y);
+    Frames(1);
+    PointerUp(x, y);
+    Frames(1);
+}
+
+void ScenarioRunner::Swipe(const std::string& direction) {
+    float x = kReferenceWidth / 2, y = kReferenceHeight / 2;
+    float dx = direction == "left" ? -1.0f : direction == "right" ? 1.0f : 0.0f;
+    float dy = direction == "up" ? -1.0f : direction == "down" ? 1.0f : 0.0f;  // top-left origin
+    PointerDown(x, y);
+    Frames(1);
+    for (int i = 1; i <= kSwipeFrames; ++i) {
+        float t = kSwipeReferencePixels * static_cast<float>(i) / kSwipeFrames;
+        PointerMove(x + dx * t, y + dy * t);
+        Frames(1);
+    }
+    PointerUp(x + dx * kSwipeReferencePixels, y + dy * kSwipeReferencePixels);
+    Frames(1);
+}
+
+}  // namespace Korvane::Dashvale

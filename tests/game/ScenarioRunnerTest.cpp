@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/ScenarioRunner.h"
+
+using namespace engine;
+using Korvane::Dashvale::ScenarioRunner;
+
+namespace {
+
+// Records what the frame loop's input looked like.
+class InputProbe : public Component {
+public:
+    int downs = 0, ups = 0, escapes = 0;
+    glm::vec2 firstDown{0}, lastUp{0};
+    void Update() override {
+        if (Input::GetMouseButtonDown()) {
+            if (downs++ == 0) firstDown = Input::mousePosition();
+        }
+        if (Input::GetMouseButtonUp()) {
+            ++ups;
+            lastUp = Input::mousePosition();
+        }
+        if (Input::GetKeyDown(KeyCode::Escape)) ++escapes;
+    }
+};
+
+TEST(ScenarioRunner, DrivesTheRealInputAndDumps) {
+    World world;
+    Screen::width = 540;
+    Screen::height = 960;
+    auto* probe = GameObject::Create("Probe")->AddComponent<InputProbe>();
+    std::ostringstream out;
+    ScenarioRunner runner(world, out);
+    int value = 0;
+    runner.setField = [&](const std::string& field, const NetWork::JsonValue& v) {
+        if (field != "Modules.totalCoin" || !v.IsInteger()) return false;
+        value = static_cast<int>(v.AsInteger());
+        return true;
+    };
+    runner.dump = [&] {
+        auto o = NetWork::JsonValue::MakeObject();
+        o.Set("Modules.totalCoin", value);
+        return o;
+    };
+    std::string error;
+    ASSERT_TRUE(runner.RunText(R"([
+        {"do":"tap","x":0,"y":0},
+        {"do":"swipe","dir":"left"},
+        {"do":"key","name":"Escape"},
+        {"do":"wait","seconds":0.5},
+        {"do":"set","field":"Modules.totalCoin","value":250},
+        {"do":"dump"}])",
+                               error))
+        << error;
+    EXPECT_EQ(probe->downs, 2);
+    EXPECT_EQ(probe->ups, 2);
+    EXPECT_EQ(probe->escapes, 1);
+    EXPECT_FLOAT_EQ(probe->firstDown.x, 0.0f);
+    EXPECT_FLOAT_EQ(probe->firstDown.y, 960.0f) << "top-left reference origin becomes a bottom-left screen origin";
+    EXPECT_LT(probe->lastUp.x, 270.0f - 100.0f) << "the swipe ended well left of the centre";
+    EXPECT_EQ(out.str(), "{\"Modules.totalCoin\":250}\n");
+    EXPECT_GT(Time::time, 0.5f);
+}
+
+TEST(ScenarioRunner, RefusesBadScriptsNamingTheStep) {
+    World world;
+    std::ostringstream out;
+    ScenarioRunner runner(world, out);
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"{", "not JSON"}, Case{"{}", "JSON array"},
+                          Case{R"([{"do":"frames","n":1},{"do":"fly"}])", "step 2: unknown step \"fly\""},
+                          Case{R"([{"do":"swipe","dir":"sideways"}])", "step 1: dir must be"},
+                          Case{R"([{"do":"key","name":"F13"}])", "step 1: unknown key"},
+                          Case{R"([{"do":"set","field":"Modules.nothing","value":1}])", "cannot set"},
+                          Case{R"([{"do":"wait"}])", "needs a number \"seconds\""}}) {
+        std::string error;
+        EXPECT_FALSE(runner.RunText(c.script, error)) << c.script;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
