@@ -137,15 +137,15 @@ void ReadEntry(Reading& r, const Json& value, int entry, const std::string& wher
 }
 
 void ReadTable(Reading& r, const Json& value, int table, const std::string& where) {
-    const TableSpec& spec = kTables[table];
+    const TableSpec& tableInfo = kTables[table];
     if (!value.is_array()) {
         r.Report(LogLevel::Warning, where + " is not a list; ignored");
         return;
     }
-    if (static_cast<int>(value.size()) != spec.items)
+    if (static_cast<int>(value.size()) != tableInfo.items)
         r.Report(LogLevel::Warning, where + " has " + std::to_string(value.size()) + " items, " +
-                                        std::to_string(spec.items) + " expected");
-    int items = std::min(static_cast<int>(value.size()), spec.items);
+                                        std::to_string(tableInfo.items) + " expected");
+    int items = std::min(static_cast<int>(value.size()), tableInfo.items);
     for (int i = 0; i < items; ++i)
         ReadEntry(r, value[static_cast<size_t>(i)], TableFirst(table) + i,
                   where + "[" + std::to_string(i) + "]");
@@ -335,9 +335,9 @@ const std::string& AllLanguages::Text(int entry, int language) {
 }
 
 void AllLanguages::ReportItemOutOfRange(int table, int item) {
-    const TableSpec& spec = kTables[table];
-    ReportOnce(std::string(spec.name) + " has no item " + std::to_string(item) + " (it has " +
-               std::to_string(spec.items) + "); its texts are empty");
+    const TableSpec& tableInfo = kTables[table];
+    ReportOnce(std::string(tableInfo.name) + " has no item " + std::to_string(item) + " (it has " +
+               std::to_string(tableInfo.items) + "); its texts are empty");
 }
 
 std::string AllLanguages::Get(std::string_view key, int language) {
