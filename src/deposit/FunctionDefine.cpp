@@ -5,11 +5,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
+#include "net/ApiConfig.h"
 #include "net/Commodity.h"
 #include "net/DebugLog.h"
 #include "net/HelperFuncs.h"
 #include "net/RandomCenter.h"
 #include "net/ServerTimeTool.h"
+#include "paycenter/PayCenterConfig.h"
 
 namespace NetWork {
 
@@ -19,10 +21,40 @@ void FunctionDefine::_OnCreated() {
     ServerTimeTool::Set(static_cast<double>(std::time(nullptr)));
     LoadOrAssignUserId();
     HelperFuncs::SetUserIdProvider([] { return Instance ? Instance->userId : 0; });
+    InstallClientConfiguration();
+}
+
+// The two API clients are built below this module, so they ask for the values through sources;
+// asked at every use, later ApplySettings calls count.
+void FunctionDefine::InstallClientConfiguration() {
+    ApiConfig::SetSource([] {
+        ApiConfig c;
+        if (Instance) {
+            c.payCenterUrl = Instance->payCenterUrl;
+            c.authKey = Instance->authKey;
+            c.isOpenMessageEncrypt = Instance->isOpenMessageEncrypt;
+            c.messageEncryptKey = Instance->messageEncryptKey;
+        }
+        return c;
+    });
+    NetWorkPayC::PayCenterConfig::SetSource([] {
+        NetWorkPayC::PayCenterConfig c;
+        if (Instance) {
+            c.payCenterUrl = Instance->payCenterUrl;
+            c.payCenterAppKey = Instance->payCenterAppKey;
+            c.payCenterAppSecret = Instance->payCenterAppSecret;
+            c.buildCode = Instance->buildCode;
+        }
+        return c;
+    });
 }
 
 void FunctionDefine::OnDestroy() {
-    if (Instance == this) HelperFuncs::SetUserIdProvider({});
+    if (Instance == this) {
+        HelperFuncs::SetUserIdProvider({});
+        ApiConfig::SetSource({});
+        NetWorkPayC::PayCenterConfig::SetSource({});
+    }
     SceneSingleton<FunctionDefine>::OnDestroy();
 }
 

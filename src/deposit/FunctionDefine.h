@@ -57,6 +57,7 @@ protected:
 
 private:
     void RequestPermissions();
+    void InstallClientConfiguration();
     void LoadOrAssignUserId();
 };
 

@@ -1,0 +1,11 @@
+#include "net/KYCStatusRequest.h"
+
+namespace NetWork {
+
+KYCStatusRequest::KYCStatusRequest(const std::string& kyc_level, delegate_OnResult onResult)
+    : HttpRequest(std::move(onResult)) {
+    api = kApi;
+    AddParam("kyc_level", kyc_level);
+}
+
+}  // namespace NetWork

@@ -1,0 +1,12 @@
+#include "paycenter/LaunchApplePayRequest.h"
+
+namespace NetWorkPayC {
+
+LaunchApplePayRequest::LaunchApplePayRequest(delegate_OnResult onResult)
+    : PayCenterRequest(std::move(onResult)) {
+    api = API;
+    repeat = 5;
+    repeatSpace = 1.0f;
+}
+
+}  // namespace NetWorkPayC

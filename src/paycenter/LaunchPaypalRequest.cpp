@@ -1,0 +1,11 @@
+#include "paycenter/LaunchPaypalRequest.h"
+
+namespace NetWorkPayC {
+
+LaunchPaypalRequest::LaunchPaypalRequest(delegate_OnResult onResult) : PayCenterRequest(std::move(onResult)) {
+    api = API;
+    repeat = 5;
+    repeatSpace = 1.0f;
+}
+
+}  // namespace NetWorkPayC

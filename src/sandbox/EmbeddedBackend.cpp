@@ -1,0 +1,60 @@
+#include "sandbox/EmbeddedBackend.h"
+
+#include <httplib.h>
+
+#include "engine/core/Log.h"
+#include "sandbox/GameServerSandbox.h"
+#include "sandbox/PayCenterSandbox.h"
+#include "sandbox/SandboxServer.h"
+
+namespace Sandbox {
+
+EmbeddedBackend::EmbeddedBackend() = default;
+
+EmbeddedBackend::~EmbeddedBackend() {
+    Stop();
+}
+
+bool EmbeddedBackend::Start(const std::string& databasePath) {
+    if (running()) return true;
+    config_ = SandboxConfig::Generate();
+    if (config_.authKey.empty() || config_.messageEncryptKey.empty()) {
+        engine::Log::Error("embedded back end: the secure random source gave no keys");
+        return false;
+    }
+    SandboxServer::Options options;
+    options.databasePath = databasePath;
+    server_ = std::make_unique<SandboxServer>(options);
+    // An idle kept-alive connection holds up Stop() for this long: the game must not hang on exit.
+    server_->http().set_keep_alive_timeout(1);
+    gameServer_ = std::make_unique<GameServerSandbox>(*server_, config_);
+    gameServer_->Install();
+    PayCenterSandbox::Options payCenterOptions;
+    payCenterOptions.appKey = config_.payCenterAppKey;
+    payCenterOptions.appSecret = config_.payCenterAppSecret;
+    payCenter_ = std::make_unique<PayCenterSandbox>(*server_, payCenterOptions);
+    if (!server_->Start()) {
+        Stop();
+        return false;
+    }
+    engine::Log::Info("embedded back end at " + server_->baseUrl());
+    return true;
+}
+
+void EmbeddedBackend::Stop() {
+    // The server first: its handlers use the APIs.
+    if (server_) server_->Stop();
+    payCenter_.reset();
+    gameServer_.reset();
+    server_.reset();
+}
+
+bool EmbeddedBackend::running() const {
+    return server_ && server_->running();
+}
+
+std::string EmbeddedBackend::payCenterUrl() const {
+    return running() ? server_->baseUrl() : std::string();
+}
+
+}  // namespace Sandbox

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "sandbox/SandboxConfig.h"
+
+namespace Sandbox {
+
+class GameServerSandbox;
+class PayCenterSandbox;
+class SandboxServer;
+
+// The local back end inside a game process that was started without deployment settings: a
+// SandboxServer on a free 127.0.0.1 port with the game-server API, under freshly generated keys.
+// The game points its payment configuration at payCenterUrl() and takes the keys from config()
+// (the fields have the same names), so deposits work out of the box.
+class EmbeddedBackend {
+  public:
+    EmbeddedBackend();
+    ~EmbeddedBackend();
+    EmbeddedBackend(const EmbeddedBackend&) = delete;
+    EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
+
+    // databasePath ":memory:" keeps nothing after the process. False, with a log line, when the
+    // back end cannot start; starting twice keeps the first one.
+    bool Start(const std::string& databasePath = ":memory:");
+    void Stop();
+    bool running() const;
+
+    const SandboxConfig& config() const { return config_; }
+    // "http://127.0.0.1:PORT": the value for the configuration's payCenterUrl.
+    std::string payCenterUrl() const;
+
+  private:
+    SandboxConfig config_;
+    std::unique_ptr<SandboxServer> server_;
+    std::unique_ptr<GameServerSandbox> gameServer_;
+    std::unique_ptr<PayCenterSandbox> payCenter_;
+};
+
+}  // namespace Sandbox

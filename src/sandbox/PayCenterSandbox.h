@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Settings;
+}
+namespace httplib {
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace Sandbox {
+
+class SandboxServer;
+class PayCenterSandboxOrders;
+
+// A local payment center on the sandbox host, under /api/v1: PayPal, Cash App and card launches,
+// the order query and the merchant lookup. Every call must carry the configured app_key, a
+// timestamp inside the window and a valid signature; its nonce is an idempotency key (a retry of
+// a request gets the first answer again, a reused nonce with other parameters is refused).
+// Launches answer with step "webview" (a payment page served here, whose "Pay" and "Cancel"
+// mark the order and lead to the end-mark addresses) or "complete" (paid at once), as the
+// options say. Orders live in the host's SQLite database. The secret is never logged.
+class PayCenterSandbox {
+  public:
+    enum class LaunchStep { Webview, Complete };
+    struct Options {
+        std::string appKey;
+        std::string appSecret;  // signs requests; 16, 24 or 32 bytes for card helper scripts
+        LaunchStep launchStep = LaunchStep::Webview;
+        int timestampWindowSeconds = 300;
+        std::string publicBaseUrl;            // page addresses; "" = the host's own address
+        std::function<std::int64_t()> clock;  // Unix seconds, called on server threads; empty = system clock
+    };
+    // Refusal codes in error.error_code.
+    enum ErrorCode : std::int32_t {
+        kUnknownAppKey = 1001,
+        kBadSignature = 1002,
+        kStaleTimestamp = 1003,
+        kNonceReused = 1004,
+        kInvalidParameter = 1005,
+        kOrderNotFound = 1006,
+        kDuplicateOrder = 1007,
+        kInternalError = 1500,
+        kNotConfigured = 1503,
+    };
+
+    static constexpr std::string_view kApiBase = "/api/v1";
+    static constexpr std::string_view kCheckoutPath = "/paycenter/checkout";
+    static constexpr std::string_view kPaidMark = "paycenter/return/success";
+    static constexpr std::string_view kCancelledMark = "paycenter/return/cancel";
+
+    // Registers the routes on the host; call before the host starts, and keep this object until
+    // the host has stopped. A missing app key or secret is logged and every call is then refused.
+    PayCenterSandbox(SandboxServer& server, Options options);
+    PayCenterSandbox(const PayCenterSandbox&) = delete;
+    PayCenterSandbox& operator=(const PayCenterSandbox&) = delete;
+
+    // payCenterAppKey, payCenterSandboxStep ("webview" or "complete"), payCenterSandboxWindow, and
+    // the secret payCenterAppSecret (DASHVALE_PAYCENTER_APP_SECRET).
+    static Options FromSettings(const engine::Settings& settings);
+    static std::optional<LaunchStep> ParseLaunchStep(std::string_view text);
+
+  private:
+    using Params = std::vector<std::pair<std::string, std::string>>;
+    struct Call;
+    struct Answer {
+        int http = 200;
+        std::string body;
+        bool keep = false;    // replayed to a retry of the same request
+        std::string refusal;  // why the call was refused (names, never values); "" when it was not
+    };
+    using Endpoint = Answer (PayCenterSandbox::*)(PayCenterSandboxOrders&, const Call&);
+    struct Route {
+        std::string api;
+        std::vector<std::string> required;
+        std::vector<std::string> optional;
+        Endpoint endpoint;
+    };
+
+    void RegisterRoutes();
+    void Serve(const Route& route, const httplib::Request& req, httplib::Response& res);
+    std::optional<Call> ReadCall(const Route& route, const httplib::Request& req, Answer& refusal) const;
+    std::optional<Answer> Authenticate(const Call& call) const;
+    Answer Dispatch(const Route& route, const Call& call);
+
+    Answer LaunchPaypal(PayCenterSandboxOrders& orders, const Call& call);
+    Answer LaunchCashApp(PayCenterSandboxOrders& orders, const Call& call);
+    Answer LaunchCreditCard(PayCenterSandboxOrders& orders, const Call& call);
+    Answer Launch(PayCenterSandboxOrders& orders, const Call& call, std::string_view channel);
+    Answer QueryOrder(PayCenterSandboxOrders& orders, const Call& call);
+    Answer Merchant(PayCenterSandboxOrders& orders, const Call& call);
+    std::optional<Answer> CheckCard(const Call& call) const;
+
+    void ServeCheckout(const httplib::Request& req, httplib::Response& res);
+    void ServeDecision(const httplib::Request& req, httplib::Response& res, bool pay);
+    void ServeEnd(const httplib::Request& req, httplib::Response& res, bool paid);
+
+    static Answer Refuse(std::int32_t code, const std::string& message, int http = 200);
+    std::int64_t Now() const;
+    std::string BaseUrl() const;
+    std::string PageUrl(std::string_view path, std::string_view orderNo, std::string_view token) const;
+
+    SandboxServer& server_;
+    Options options_;
+    bool configured_ = false;
+};
+
+}  // namespace Sandbox
