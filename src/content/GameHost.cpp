@@ -1,0 +1,167 @@
+#include "content/GameHost.h"
+
+#include <cmath>
+
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/MainGameScene.h"
+#include "content/sound/GameSounds.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/HeroTuning.h"
+#include "game/ModulesFields.h"
+#include "game/ScenarioRunner.h"
+
+namespace Korvane::Dashvale {
+
+GameHost::GameHost(Options options) : options_(std::move(options)) {}
+
+GameHost::~GameHost() {
+    // The drawing goes before the world it draws, the world before the window's GL context.
+    interface_.reset();
+    renderer_.reset();
+    world_.reset();
+    window_.reset();
+}
+
+void GameHost::RegisterScenes(engine::World& world) {
+    world.RegisterScene(LoadingScene::kName, &LoadingScene::Build);
+    world.RegisterScene(MainGameScene::kName, &MainGameScene::Build);
+}
+
+bool GameHost::Start(std::string& error) {
+    if (options_.render) {
+        window_ = std::make_unique<engine::Window>();
+        engine::Window::Options wo;
+        wo.width = options_.width;
+        wo.height = options_.height;
+        wo.hidden = options_.hiddenWindow;
+        wo.vsync = options_.vsync;
+        if (!window_->Open(wo)) {
+            error = window_->error();
+            window_.reset();
+            return false;
+        }
+    }
+    world_ = std::make_unique<engine::World>(engine::World::Options{!options_.render, options_.seed});
+    world_->AddSystem(&engine::HttpClient::Default());
+    world_->AddSystem(&events_);
+    // The jump was tuned with this gravity; the engine's default would make it float.
+    engine::Physics::SetGravity({0.0f, HeroTuning::Shared().gravity, 0.0f});
+    if (options_.render) {
+        renderer_ = std::make_unique<engine::Renderer>(*world_);
+        interface_ = std::make_unique<engine::UIRenderer>(*renderer_);
+    } else {
+        // Nothing is drawn, but labels and layouts are kept up to date as on screen, so taps
+        // land where a player's would.
+        interface_ = std::make_unique<engine::UIRenderer>(*world_);
+    }
+    engine::AudioSystem::Options audio;
+    audio.openDevice = options_.render;
+    engine::AudioSystem::Instance().Open(audio);
+    if (options_.sounds) GameSounds::Shared().FillModules();
+    RegisterScenes(*world_);
+    if (!world_->LoadSceneNow(options_.firstScene)) {
+        error = "there is no scene \"" + options_.firstScene + "\"";
+        return false;
+    }
+    return true;
+}
+
+void GameHost::Step(float dt) {
+    world_->Step(dt);
+}
+
+bool GameHost::RunUntilScene(std::string_view scene, float seconds, float dt) {
+    const int frames = static_cast<int>(std::ceil(seconds / dt));
+    for (int i = 0; i < frames; ++i) {
+        const bool already = activeSceneName() == scene;
+        Step(dt);
+        if (already) return true;
+    }
+    return false;
+}
+
+std::string GameHost::activeSceneName() const {
+    return world_ ? world_->activeScene().name() : std::string();
+}
+
+std::vector<std::string> GameHost::ShownChildren(std::string_view layer) const {
+    std::vector<std::string> names;
+    if (!world_) return names;
+    const engine::GameObject* canvas = world_->activeScene().FindRoot("Canvas");
+    const engine::GameObject* parent = canvas ? canvas->FindChild(layer) : nullptr;
+    if (!parent) return names;
+    for (const auto& child : parent->children())
+        if (child->activeInHierarchy() && !child->IsMarkedForDestroy()) names.push_back(child->name);
+    return names;
+}
+
+std::vector<std::string> GameHost::ShownPages() const {
+    return ShownChildren("Pages");
+}
+
+std::vector<std::string> GameHost::ShownDialogs() const {
+    return ShownChildren("Dialogs");
+}
+
+NetWork::JsonValue GameHost::Dump() const {
+    auto list = [](const std::vector<std::string>& names) {
+        NetWork::JsonValue array = NetWork::JsonValue::MakeArray();
+        for (const std::string& name : names) array.Append(name);
+        return array;
+    };
+    NetWork::JsonValue dump = NetWork::JsonValue::MakeObject();
+    dump.Set("scene", activeSceneName());
+    dump.Set("pages", list(ShownPages()));
+    dump.Set("dialogs", list(ShownDialogs()));
+    ModulesFields::AppendTo(dump);
+    return dump;
+}
+
+bool GameHost::SaveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    return engine::Screenshot::Save(path, renderer_->targetWidth(), renderer_->targetHeight());
+}
+
+void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
+    runner.dump = [this] { return Dump(); };
+    runner.setField = [](const std::string& field, const NetWork::JsonValue& value) {
+        std::string why;
+        if (ModulesFields::Set(field, value, why)) return true;
+        engine::Log::Error("scenario: " + why);
+        return false;
+    };
+    runner.AddStep("waitScene", [this, frameTime](const NetWork::JsonValue& step, std::string& error) {
+        const NetWork::JsonValue* name = step.Find("name");
+        const NetWork::JsonValue* seconds = step.Find("seconds");
+        if (!name || !name->IsString()) return error = "needs a text \"name\"", false;
+        double limit = 30.0;
+        if (seconds) {
+            if (!seconds->IsNumber() || !(seconds->AsNumber() > 0.0) || seconds->AsNumber() > 3600.0)
+                return error = "seconds must lie in (0, 3600]", false;
+            limit = seconds->AsNumber();
+        }
+        if (RunUntilScene(name->AsString(), static_cast<float>(limit), frameTime)) return true;
+        error = "the scene \"" + name->AsString() + "\" did not open within " + std::to_string(limit) + " s";
+        return false;
+    });
+    runner.AddStep("screenshot", [this](const NetWork::JsonValue& step, std::string& error) {
+        const NetWork::JsonValue* file = step.Find("file");
+        if (!file || !file->IsString() || file->AsString().empty())
+            return error = "needs a text \"file\"", false;
+        if (!renderer_) return error = "screenshots need a rendering run (--screenshot)", false;
+        if (SaveScreenshot(file->AsString())) return true;
+        error = "cannot write " + file->AsString();
+        return false;
+    });
+}
+
+}  // namespace Korvane::Dashvale

@@ -1,0 +1,111 @@
+#include "content/scenes/MainGameScene.h"
+
+#include "content/scenes/DebugKeys.h"
+#include "content/scenes/LanguageIcons.h"
+#include "content/scenes/LanguagePicker.h"
+#include "content/scenes/MenuBackdrop.h"
+#include "content/scenes/MenuLayer.h"
+#include "content/scenes/PageShells.h"
+#include "content/scenes/SceneRoots.h"
+#include "content/scenes/UiKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/LoadDataGame.h"
+#include "game/RunEffectPanel.h"
+#include "meta/ListResourcesGame.h"
+#include "meta/MessageListLanguage.h"
+#include "meta/Modules.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+constexpr glm::vec4 kCover{0.07f, 0.09f, 0.17f, 1.0f};
+
+void SoundPool(engine::GameObject& root) {
+    Modules::audioSource.clear();
+    for (int i = 0; i < MainGameScene::kSoundSources; ++i) {
+        auto* source = root.AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        Modules::audioSource.emplace_back(source);
+    }
+}
+
+engine::Text* WaitMomentLabel(engine::GameObject* canvas) {
+    engine::GameObject* panel =
+        UiKit::Node(canvas, "WaitMoment", UiRect::Centre({0.0f, 0.0f}, {360.0f, 80.0f}));
+    panel->SetActive(false);
+    UiKit::Panel(panel, "Background", UiRect::Fill(), UiStyle::kPanel);
+    UiKit::LabelSetup wait;
+    wait.localized = false;  // ListResourcesGame writes it, in the built-in font
+    return UiKit::Label(panel, "Text", UiRect::Fill(10.0f), wait);
+}
+
+struct Interface {
+    MessageListLanguage* picker = nullptr;
+};
+
+// The references the main page hands to Modules when it is created.
+void AssignSceneReferences(engine::GameObject* pages, engine::GameObject* dialogs) {
+    Modules::containMainGame = pages->FindChild("containMainGame");
+    Modules::containHeroConstruct = pages->FindChild("containHeroConstruct");
+    Modules::containAchievement = pages->FindChild("containAchievement");
+    Modules::containShopItem = pages->FindChild("containShopItem");
+    Modules::containHighScore = pages->FindChild("containHighScore");
+    Modules::containOpenBox = pages->FindChild("containOpenBox");
+    Modules::mesSaveMeBox = dialogs->FindChild("mesSaveMeBox");
+    Modules::mesNotEnoughKey = dialogs->FindChild("mesNotEnoughKey");
+    Modules::bonusFirstBox = dialogs->FindChild("bonusFirstBox");
+}
+
+Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources) {
+    Interface ui;
+    root->AddComponent<engine::Canvas>();
+    engine::GameObject* pages = UiKit::Node(root, "Pages", UiRect::Fill());
+    engine::GameObject* dialogs = UiKit::Node(root, "Dialogs", UiRect::Fill());
+    // The dialogs first: the pages' buttons need the picker.
+    PageShells::Dialog(dialogs, "mesSaveMeBox", "playSaveMe");
+    PageShells::Dialog(dialogs, "mesNotEnoughKey", "playKeyNeed");
+    PageShells::Dialog(dialogs, "bonusFirstBox", "playBonusTitle");
+    ui.picker = LanguagePicker::Build(dialogs);
+    ui.picker->listRefreshLanguage = {root};
+
+    MenuLayer::Build(pages, ui.picker);
+    PageShells::Page(pages, "containHeroConstruct", "heroCharacters", dialogs);
+    PageShells::Page(pages, "containAchievement", "topScore", dialogs);
+    PageShells::Page(pages, "containShopItem", "menuShop", dialogs);
+    PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
+    PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
+    resources.textWaitMoment = WaitMomentLabel(root);
+
+    engine::GameObject* opening = UiKit::FadePanel(root, "EffectPanel", kCover, 1.0f);
+    auto* effect = opening->AddComponent<RunEffectPanel>();
+    effect->startOpen = true;
+    effect->timeRun = MainGameScene::kOpeningSeconds;
+    AssignSceneReferences(pages, dialogs);
+    return ui;
+}
+
+}  // namespace
+
+void MainGameScene::Build(engine::Scene&) {
+    SceneRoots roots;
+    engine::GameObject* startUp = roots.Add("LoadDataGame");
+    engine::GameObject* resourcesRoot = roots.Add("ListResources");
+    startUp->AddComponent<LoadDataGame>()->listResources = resourcesRoot;
+    auto* resources = resourcesRoot->AddComponent<ListResourcesGame>();
+    resources->listIconLang = LanguageIcons::All();
+
+    SoundPool(*roots.Add("SoundPool"));
+    MenuBackdrop::BuildCamera(*roots.Add("Main Camera"));
+    MenuBackdrop::BuildLight(*roots.Add("Sun"));
+    MenuBackdrop::BuildStreet(*roots.Add("Street"));
+    MenuBackdrop::ApplySceneLook();
+
+    Interface ui = BuildInterface(roots.Add("Canvas"), *resources);
+    roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
+    roots.ActivateAll();
+}
+
+}  // namespace Korvane::Dashvale

@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Korvane::Dashvale {
+
+// What a track segment knows about itself: its code and length, the codes that may replace it,
+// and the objects it shows, hides and resets when it is reused.
+//
+// Only the part the pool builder needs exists so far (the fields and GetStart); the reset for
+// reuse arrives with the track controller.
+class TerrainInformation : public engine::Component {
+  public:
+    using ObjectRef = engine::Ref<engine::GameObject>;
+
+    std::string codeTerrain = "A00";
+    float lengthTerrain = 5.0f;
+    std::vector<std::string> listTerrainRan;
+    int percentRan = 0;
+    bool supportMenu = true;
+    ObjectRef objectTwoSide;
+    ObjectRef containDisplays, containInsteads;
+    ObjectRef coinDisplays, coinInsteads;
+    std::vector<ObjectRef> listObjectChilds;
+
+    // Collected by GetStart.
+    std::vector<ObjectRef> listDisplays, listInsteads;
+    std::vector<glm::vec3> listOriginPointDisplays, listOriginPointInsteads;
+
+    int runReset = 0;
+    int typeReset = 0;
+    bool startReset = false;
+    int handelPerTime = 10;
+
+    // Collects the segment's objects and their local positions; once per instance, when built.
+    void GetStart();
+
+  private:
+    bool collected_ = false;
+};
+
+}  // namespace Korvane::Dashvale

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/scenes/GameFixture.h"
+#include "net/JsonValue.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The real executable, headless, with its own store and sound cache in `dir`.
+ProgramRun Dashvale(const scenetest::TempDir& dir, const std::string& script) {
+    const std::string scriptPath = dir.File("script.json");
+    std::ofstream(scriptPath) << script;
+    const std::string command =
+        "XDG_CACHE_HOME='" + dir.path() + "' '" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + scriptPath +
+        "' --prefs '" + dir.File("prefs.sqlite") + "' >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
+    ProgramRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Read(dir.File("out"));
+    run.err = Read(dir.File("err"));
+    return run;
+}
+
+TEST(DashvaleScenario, PlaysTheScriptAgainstTheGameAndPrintsTheDump) {
+    scenetest::TempDir dir;
+    const ProgramRun run = Dashvale(dir, R"([
+        {"do":"waitScene","name":"MainGame"},
+        {"do":"set","field":"Modules.totalCoin","value":4321},
+        {"do":"dump"}])");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const size_t line = run.out.find('\n');
+    ASSERT_NE(line, std::string::npos) << run.out;
+    std::string error;
+    auto dump = NetWork::JsonValue::Parse(run.out.substr(0, line), &error);
+    ASSERT_TRUE(dump) << error << "\n" << run.out;
+    EXPECT_EQ(dump->Find("Modules.totalCoin")->AsInteger(), 4321);
+    EXPECT_EQ(dump->Find("scene")->AsString(), "MainGame");
+    ASSERT_EQ(dump->Find("pages")->Size(), 1u);
+    EXPECT_EQ(dump->Find("pages")->At(0).AsString(), "containMainGame");
+    EXPECT_EQ(dump->Find("Modules.statusGame")->AsString(), "menu");
+    EXPECT_EQ(dump->Find("Modules.totalUseGame")->AsInteger(), 1);
+}
+
+TEST(DashvaleScenario, AScriptThatCannotRunEndsWithCode2AndSaysWhichStep) {
+    scenetest::TempDir dir;
+    const ProgramRun run =
+        Dashvale(dir, R"([{"do":"frames","n":2},{"do":"set","field":"Modules.totalCoin","value":"lots"}])");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("step 2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("needs a whole number"), std::string::npos) << run.err;
+    EXPECT_EQ(Dashvale(dir, "not json").exitCode, 2);
+}
+
+}  // namespace
