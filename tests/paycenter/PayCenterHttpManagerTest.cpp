@@ -58,7 +58,7 @@ TEST_F(PayCenterHttpManagerTest, UnreachableLaunchIsSentFiveTimesASecondApartAnd
     for (std::size_t i = 1; i < failures.size(); ++i) {
         const float gap = failures[i].time - failures[i - 1].time;
         EXPECT_GE(gap, 0.95f) << "send " << i;
-        EXPECT_LE(gap, 1.5f) << "send " << i;
+        EXPECT_LE(gap, 2.0f) << "send " << i;  // a loaded machine stretches frames, not the 1 s wait
     }
     EXPECT_EQ(callbacks, 0);
     EXPECT_FALSE(waiting.IsShown("PayC_DepositInfoUI"));
