@@ -60,8 +60,15 @@ std::string FormText(const engine::HttpForm& form) {
     std::string text;
     for (const engine::HttpForm::Field& field : form.Fields()) {
         if (!text.empty()) text += '&';
-        text += field.name + "=" +
-                (field.binary ? "<" + std::to_string(field.value.size()) + " bytes>" : field.value);
+        text += field.name;
+        text += '=';
+        if (field.binary) {
+            text += '<';
+            text += std::to_string(field.value.size());
+            text += " bytes>";
+        } else {
+            text += field.value;
+        }
     }
     return text;
 }
