@@ -31,6 +31,8 @@ std::vector<Change> Watch(engine::World& world, engine::Text& label, float secon
 
 class TextLoadingTest : public ::testing::Test {
   protected:
+    // Other tests of this program may have left another language behind.
+    void SetUp() override { Modules::indexLanguage = 0; }
     void TearDown() override { Modules::indexLanguage = 0; }
     engine::Text* MakeLabel() {
         auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();

@@ -7,6 +7,7 @@
 #include "content/scenes/MenuLayer.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/SceneRoots.h"
+#include "content/scenes/SettingsDialogs.h"
 #include "content/scenes/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +78,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources)
     PageShells::Page(pages, "containShopItem", "menuShop", dialogs);
     PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
     PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
+    SettingsDialogs::Attach(pages, dialogs, ui.picker);
     resources.textWaitMoment = WaitMomentLabel(root);
 
     engine::GameObject* opening = UiKit::FadePanel(root, "EffectPanel", kCover, 1.0f);

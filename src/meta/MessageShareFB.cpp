@@ -1,0 +1,60 @@
+#include "meta/MessageShareFB.h"
+
+#include "meta/AllLanguages.h"
+#include "meta/DialogBox.h"
+#include "meta/LanguageFont.h"
+#include "meta/Modules.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+void Fill(const engine::Ref<engine::Text>& label, const std::string& text, bool notes) {
+    if (engine::Text* t = label.get()) {
+        t->text = text;
+        t->font = notes ? LanguageFont::B(Modules::indexLanguage) : LanguageFont::A(Modules::indexLanguage);
+    }
+}
+
+}  // namespace
+
+MessageShareFB::MessageShareFB() {
+    RegisterMethod("ShowMessageBox", &MessageShareFB::ShowMessageBox);
+    RegisterMethod("StartShowMessage", &MessageShareFB::StartShowMessage);
+    RegisterMethod("SetTextLanguage", &MessageShareFB::StartShowMessage);
+    RegisterMethod("ButtonShareClick", &MessageShareFB::ButtonShareClick);
+    RegisterMethod("ButtonCloseClick", &MessageShareFB::ButtonCloseClick);
+}
+
+void MessageShareFB::OnEnable() {
+    closing_ = false;
+}
+
+void MessageShareFB::ShowMessageBox() {
+    closing_ = false;
+    StartShowMessage();
+    DialogBox::Open(*gameObject());
+}
+
+void MessageShareFB::StartShowMessage() {
+    const int l = Modules::indexLanguage;
+    Fill(textTitle, AllLanguages::menuShare[l], false);
+    Fill(textNote, AllLanguages::menuNoteShare[l], true);
+    Fill(textButton, AllLanguages::menuButtonShare[l], false);
+}
+
+void MessageShareFB::ButtonShareClick() {
+    ButtonCloseClick();
+}
+
+void MessageShareFB::ButtonCloseClick() {
+    if (closing_ || !DialogBox::IsShown(gameObject())) return;
+    closing_ = true;
+    DialogBox::ButtonSound();
+    DialogBox::Close(*gameObject());
+}
+
+void MessageShareFB::Update() {
+    if (!closing_ && DialogBox::BackPressed(*gameObject())) ButtonCloseClick();
+}
+
+}  // namespace Korvane::Dashvale
