@@ -9,6 +9,7 @@
 #include "content/scenes/SceneRoots.h"
 #include "content/scenes/SettingsDialogs.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/WorldEffects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -100,10 +101,12 @@ void MainGameScene::Build(engine::Scene&) {
     resources->listIconLang = LanguageIcons::All();
 
     SoundPool(*roots.Add("SoundPool"));
-    MenuBackdrop::BuildCamera(*roots.Add("Main Camera"));
+    engine::GameObject* mainCamera = roots.Add("Main Camera");
+    MenuBackdrop::BuildCamera(*mainCamera);
     MenuBackdrop::BuildLight(*roots.Add("Sun"));
     MenuBackdrop::BuildStreet(*roots.Add("Street"));
     MenuBackdrop::ApplySceneLook();
+    WorldEffects::Build(*mainCamera, *roots.Add("WorldEffects"));
 
     Interface ui = BuildInterface(roots.Add("Canvas"), *resources);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
