@@ -1,6 +1,7 @@
 #include "game/TerrainInformation.h"
 
 #include "engine/core/Transform.h"
+#include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -21,6 +22,12 @@ bool IsResettable(const engine::GameObject& object) {
     for (const auto& component : object.components())
         if (component->HasMethod("CallStart")) return true;
     return false;
+}
+
+// An obstacle or item starts its own appearance draw; the first component offering it does.
+void StartObject(engine::GameObject& object) {
+    for (const auto& component : object.components())
+        if (component->CallMethod("CallStart")) return;
 }
 
 void StorePositions(const std::vector<engine::Ref<engine::GameObject>>& objects,
@@ -49,6 +56,57 @@ void TerrainInformation::GetStart() {
     }
     StorePositions(listDisplays, listOriginPointDisplays);
     StorePositions(listInsteads, listOriginPointInsteads);
+}
+
+void TerrainInformation::ResetInstead(size_t index) {
+    engine::GameObject* object = listInsteads[index].get();
+    if (!object) return;
+    object->transform()->SetLocalPosition(listOriginPointInsteads[index]);
+    object->SetActive(false);
+}
+
+void TerrainInformation::ResetDisplay(size_t index) {
+    engine::GameObject* object = listDisplays[index].get();
+    if (!object) return;
+    object->transform()->SetLocalPosition(listOriginPointDisplays[index]);
+    object->SetActive(true);
+    StartObject(*object);
+}
+
+void TerrainInformation::Restart(bool handleSafe) {
+    if (engine::GameObject* twoSide = objectTwoSide.get()) twoSide->SetActive(Modules::reducedEffect != 2);
+    if (handleSafe) {
+        runReset = 0;
+        typeReset = 0;
+        startReset = true;
+        return;
+    }
+    startReset = false;
+    for (size_t i = 0; i < listInsteads.size(); ++i) ResetInstead(i);
+    for (size_t i = 0; i < listDisplays.size(); ++i) ResetDisplay(i);
+}
+
+void TerrainInformation::Update() {
+    if (!startReset) return;
+    // A handelPerTime below 1 would never finish; one object a frame is the slowest reset.
+    const int budget = handelPerTime > 0 ? handelPerTime : 1;
+    for (int done = 0; done < budget && startReset; ++done) {
+        if (typeReset == 0) {
+            if (static_cast<size_t>(runReset) < listInsteads.size()) {
+                ResetInstead(static_cast<size_t>(runReset++));
+                continue;
+            }
+            typeReset = 1;
+            runReset = 0;
+        }
+        if (static_cast<size_t>(runReset) < listDisplays.size()) {
+            ResetDisplay(static_cast<size_t>(runReset++));
+            continue;
+        }
+        startReset = false;
+        runReset = 0;
+        typeReset = 0;
+    }
 }
 
 }  // namespace Korvane::Dashvale

@@ -11,9 +11,6 @@ namespace Korvane::Dashvale {
 
 // What a track segment knows about itself: its code and length, the codes that may replace it,
 // and the objects it shows, hides and resets when it is reused.
-//
-// Only the part the pool builder needs exists so far (the fields and GetStart); the reset for
-// reuse arrives with the track controller.
 class TerrainInformation : public engine::Component {
   public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -39,8 +36,14 @@ class TerrainInformation : public engine::Component {
 
     // Collects the segment's objects and their local positions; once per instance, when built.
     void GetStart();
+    // Resets the segment for reuse: at once, or spread over the next frames (handelPerTime
+    // objects each) when `handleSafe`, so that no frame resets a whole segment.
+    void Restart(bool handleSafe);
+    void Update() override;
 
   private:
+    void ResetInstead(size_t index);
+    void ResetDisplay(size_t index);
     bool collected_ = false;
 };
 

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "content/scenes/GameFixture.h"
-#include "content/scenes/PlaceholderTrack.h"
+#include "content/track/TrackLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/CreatePoolTerrains.h"
 #include "game/LoadController.h"
+#include "game/TerrainController.h"
 #include "game/TerrainInformation.h"
 #include "meta/Modules.h"
 
@@ -18,6 +19,15 @@ namespace {
 using engine::GameObject;
 
 class LoadingScene : public scenetest::GameFixture {};
+
+// Whether the main scene's track has taken `segment` out of its pool.
+bool OnTrack(const GameObject* segment) {
+    const auto* track = dynamic_cast<const TerrainController*>(Modules::terrainController.get());
+    if (!track) return false;
+    for (const auto& shown : track->listShowTerrain)
+        if (shown.get() == segment) return true;
+    return false;
+}
 
 // The bar follows the pool builder and is exactly full once the last segment exists; the main
 // scene opens 1.2 s of game time after that, never earlier.
@@ -53,7 +63,10 @@ TEST_F(LoadingScene, TheBarFillsWithTheLastSegmentAndTheMainSceneFollows1point2S
     ASSERT_GT(builtAt, 0.0f);
     ASSERT_GT(fullAt, 0.0f);
     ASSERT_GT(openedAt, 0.0f) << "the main scene never opened";
-    EXPECT_EQ(builder->totalObject, PlaceholderTrack::SegmentCount());
+    const TrackLayout layout = TrackLayout::Load(TrackLayout::DefaultFolder());
+    size_t codes = 0;
+    for (const TrackTheme& theme : layout.themes()) codes += theme.listTerrain.size();
+    EXPECT_EQ(builder->totalObject, static_cast<int>(codes)) << "one pool entry per code of the track data";
     EXPECT_GE(builtAt, 1.0f) << "building starts after the first second";
     EXPECT_LE(fullAt - builtAt, 0.02f + 2 * kDt) << "the next check shows it";
     EXPECT_GE(openedAt - fullAt, 1.2f - 1e-4f);
@@ -81,7 +94,7 @@ TEST_F(LoadingScene, ThePoolsOutliveTheSceneOneHiddenSegmentPerCodeInOrder) {
             GameObject* segment = segments[i].get();
             ASSERT_NE(segment, nullptr);
             EXPECT_EQ(segment->parent(), pool);
-            EXPECT_FALSE(segment->activeSelf());
+            EXPECT_EQ(segment->activeSelf(), OnTrack(segment)) << "only the track's segments are shown";
             EXPECT_EQ(segment->GetComponent<TerrainInformation>()->codeTerrain, codes[i]);
         }
     }

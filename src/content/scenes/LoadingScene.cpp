@@ -1,7 +1,7 @@
 #include "content/scenes/LoadingScene.h"
 
-#include "content/scenes/PlaceholderTrack.h"
 #include "content/scenes/SceneRoots.h"
+#include "content/scenes/TrackStage.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -79,7 +79,7 @@ void LoadingScene::Build(engine::Scene&) {
     auto* builder = poolTerrains->AddComponent<CreatePoolTerrains>();
     engine::GameObject* poolOthers = roots.Add("PoolOthers");
     engine::GameObject* templates = roots.Add("SegmentTemplates", false);
-    PlaceholderTrack::Fill(*builder, *templates);
+    TrackStage::FillPools(*builder, *templates);
 
     auto* controller = roots.Add("LoadController")->AddComponent<LoadController>();
     controller->poolTerrains = poolTerrains;

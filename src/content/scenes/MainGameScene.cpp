@@ -7,6 +7,7 @@
 #include "content/scenes/MenuLayer.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/SceneRoots.h"
+#include "content/scenes/TrackStage.h"
 #include "content/scenes/SettingsDialogs.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/WorldEffects.h"
@@ -107,6 +108,7 @@ void MainGameScene::Build(engine::Scene&) {
     MenuBackdrop::BuildStreet(*roots.Add("Street"));
     MenuBackdrop::ApplySceneLook();
     WorldEffects::Build(*mainCamera, *roots.Add("WorldEffects"));
+    TrackStage::Build(*mainCamera, roots);
 
     Interface ui = BuildInterface(roots.Add("Canvas"), *resources);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;

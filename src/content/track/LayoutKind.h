@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "content/track/TypeItems.h"
+#include "game/TypeItems.h"
 
 namespace Korvane::Dashvale {
 

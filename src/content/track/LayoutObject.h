@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/track/LayoutKind.h"
-#include "content/track/TypeItems.h"
+#include "game/TypeItems.h"
 
 namespace Korvane::Dashvale {
 

@@ -1,4 +1,4 @@
-#include "content/track/TypeItems.h"
+#include "game/TypeItems.h"
 
 #include <array>
 
