@@ -1,5 +1,7 @@
 #include "sandbox/PayCenterSandboxPages.h"
 
+#include "sandbox/HtmlText.h"
+
 namespace Sandbox {
 namespace {
 
@@ -11,32 +13,7 @@ std::string Document(std::string_view title, const std::string& body) {
 
 }  // namespace
 
-std::string PayCenterSandboxPages::Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out.push_back(c);
-        }
-    }
-    return out;
-}
+std::string PayCenterSandboxPages::Escape(std::string_view text) { return HtmlText::Escape(text); }
 
 std::string PayCenterSandboxPages::CheckoutPage(const Checkout& c) {
     std::string body = "<h1>" + Escape(c.title) + " (sandbox)</h1>\n" + "<p>Order <span id=\"order_no\">" +

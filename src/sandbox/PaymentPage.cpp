@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "sandbox/ApiCall.h"
+#include "sandbox/HtmlText.h"
 #include "sandbox/SandboxLog.h"
 
 namespace Sandbox {
@@ -19,31 +20,7 @@ bool IsId(const std::string& text, std::size_t maxLength) {
     return true;
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+std::string Escaped(const std::string& text) { return HtmlText::Escape(text); }
 
 std::string Money(double amount) {
     char text[32];
