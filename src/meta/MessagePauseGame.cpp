@@ -19,11 +19,15 @@ void Fill(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 // The main page's reset when there is one; the game state's reset otherwise.
+// The page's components share one object with the input that Modules keeps.
 void ResetMainPage() {
-    if (engine::Component* page = Modules::pageMainGame.get(); page && page->HasMethod("ResetGame"))
-        page->CallMethod("ResetGame");
-    else
-        Modules::ResetGame();
+    if (engine::Component* input = Modules::pageMainGame.get())
+        for (const auto& c : input->gameObject()->components())
+            if (c->HasMethod("ResetGame")) {
+                c->CallMethod("ResetGame");
+                return;
+            }
+    Modules::ResetGame();
 }
 
 }  // namespace

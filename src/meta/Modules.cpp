@@ -13,6 +13,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/ADSController.h"
 #include "meta/AllLanguages.h"
 #include "meta/ProgressLoader.h"
 #include "meta/RoundHalfEven.h"
@@ -247,7 +248,7 @@ void Modules::CheckShowAds() {
         ++runTimeShowInterstitial;
         return;
     }
-    // The full-screen advertisement request goes here once the ads facade exists; it shows nothing.
+    if (ADSController* ads = ADSController::Instance.get()) ads->ShowInterstitial();
     runTimeShowInterstitial = 0;
 }
 

@@ -1,11 +1,14 @@
 #include "content/scenes/MainGameScene.h"
 
+#include "content/scenes/ChaserStage.h"
 #include "content/scenes/DebugKeys.h"
 #include "content/scenes/LanguageIcons.h"
 #include "content/scenes/LanguagePicker.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuLayer.h"
 #include "content/scenes/PageShells.h"
+#include "content/scenes/SaveMeDialog.h"
+#include "content/scenes/RunHud.h"
 #include "content/scenes/SceneRoots.h"
 #include "content/scenes/TrackStage.h"
 #include "content/scenes/SettingsDialogs.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/LoadDataGame.h"
+#include "game/PageMainGame.h"
+#include "game/PageMainGameInput.h"
 #include "game/RunEffectPanel.h"
 #include "meta/ListResourcesGame.h"
 #include "meta/MessageListLanguage.h"
@@ -62,7 +67,23 @@ void AssignSceneReferences(engine::GameObject* pages, engine::GameObject* dialog
     Modules::bonusFirstBox = dialogs->FindChild("bonusFirstBox");
 }
 
-Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources) {
+// The in-run layer, and what the main page reaches: its layers, the dialogs that hold the back
+// key, and the touch area its input steers with.
+void ConnectPage(PageMainGame& page, engine::GameObject* pages, engine::GameObject* dialogs) {
+    engine::GameObject* main = pages->FindChild("containMainGame");
+    if (!main) return;
+    engine::TouchArea* touch = RunHud::Build(main, page);
+    if (auto* input = page.gameObject()->GetComponent<PageMainGameInput>()) input->touchArea = touch;
+    page.mesPauseGame = dialogs->FindChild("mesPauseGame");
+    page.mesSetting = dialogs->FindChild("mesSetting");
+    page.listMessages.clear();
+    for (const char* name : {"mesSaveMeBox", "mesPauseGame", "mesCountTime", "mesNotEnoughKey", "mesSetting", "getSkisBox",
+                             "getKeysBox", "missionsBox", "challengeBox", "MessageListLanguage", "rateBox", "shareFBBox",
+                             "inviteFBBox", "bonusFirstBox"})
+        if (engine::GameObject* dialog = dialogs->FindChild(name)) page.listMessages.emplace_back(dialog);
+}
+
+Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources, PageMainGame& page) {
     Interface ui;
     root->AddComponent<engine::Canvas>();
     engine::GameObject* pages = UiKit::Node(root, "Pages", UiRect::Fill());
@@ -81,6 +102,8 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources)
     PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
     PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
     SettingsDialogs::Attach(pages, dialogs, ui.picker);
+    SaveMeDialog::Attach(dialogs);
+    ConnectPage(page, pages, dialogs);
     resources.textWaitMoment = WaitMomentLabel(root);
 
     engine::GameObject* opening = UiKit::FadePanel(root, "EffectPanel", kCover, 1.0f);
@@ -105,12 +128,15 @@ void MainGameScene::Build(engine::Scene&) {
     engine::GameObject* mainCamera = roots.Add("Main Camera");
     MenuBackdrop::BuildCamera(*mainCamera);
     MenuBackdrop::BuildLight(*roots.Add("Sun"));
-    MenuBackdrop::BuildStreet(*roots.Add("Street"));
+    engine::GameObject* street = roots.Add("Street");
+    MenuBackdrop::BuildStreet(*street);
     MenuBackdrop::ApplySceneLook();
     WorldEffects::Build(*mainCamera, *roots.Add("WorldEffects"));
-    TrackStage::Build(*mainCamera, roots);
+    PageMainGame* page = TrackStage::Build(*mainCamera, roots);
+    ChaserStage::Build(roots);
+    page->menuStreet = street;
 
-    Interface ui = BuildInterface(roots.Add("Canvas"), *resources);
+    Interface ui = BuildInterface(roots.Add("Canvas"), *resources, *page);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
     roots.ActivateAll();
 }

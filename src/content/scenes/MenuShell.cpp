@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/PageMainGame.h"
 #include "meta/AllLanguages.h"
 #include "meta/LanguageFont.h"
 #include "meta/ListResourcesGame.h"
@@ -46,9 +47,11 @@ void MenuShell::SetTextLanguage() {
 }
 
 void MenuShell::ClickPlayGame() {
-    if (Modules::statusGame != StatusGame::menu) return;
-    Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
-    Modules::statusGame = StatusGame::start;
+    engine::Component* input = Modules::pageMainGame.get();
+    if (auto* page = input ? input->gameObject()->GetComponent<PageMainGame>() : nullptr)
+        page->ClickPlayGame(true);
+    else
+        engine::Log::Error("MenuShell: there is no main page to start a run");
 }
 
 void MenuShell::ClickLanguage() {

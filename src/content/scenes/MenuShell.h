@@ -10,8 +10,8 @@ namespace Korvane::Dashvale {
 class MessageListLanguage;
 
 // The main page until the real one arrives: its menu layer shows the title, "Tap to play",
-// the key and hoverboard counts and the language button. A tap on play sets the flow to
-// `start`; the run itself comes later.
+// the key and hoverboard counts and the language button. A tap on play asks the main page
+// (PageMainGame) to start a run.
 class MenuShell : public engine::Component {
   public:
     MenuShell();

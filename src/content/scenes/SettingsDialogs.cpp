@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/MenuBackKey.h"
 #include "content/scenes/UiDialog.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/UiSprites.h"
@@ -123,10 +122,6 @@ SettingsDialogs::Parts SettingsDialogs::Attach(engine::GameObject* pages, engine
     if (menu) MenuButtons(menu, parts.setting);
     // The picker opens from the settings: it must be drawn over them.
     if (picker) picker->gameObject()->SetSiblingIndex(static_cast<int>(dialogs->children().size()) - 1);
-    auto* back = dialogs->AddComponent<MenuBackKey>();
-    back->dialogLayer = dialogs;
-    back->mesSetting = parts.setting;
-    back->mesPauseGame = parts.pause;
     return parts;
 }
 

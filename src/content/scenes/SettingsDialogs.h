@@ -11,7 +11,7 @@ class MessagePauseGame;
 class MessageSetting;
 
 // The settings, pause (with its resume countdown), rate and share dialogs, their openers on
-// the menu, the back key of the main game view, and the contents of the not-enough-keys and
+// the menu, and the contents of the not-enough-keys and
 // first-crash bonus dialogs. The language picker is kept in front of them all.
 class SettingsDialogs {
   public:

@@ -4,21 +4,25 @@
 
 #include "content/models/CharacterBuilder.h"
 #include "content/scenes/PlaceholderTrack.h"
-#include "content/scenes/RunContactStandIn.h"
-#include "content/scenes/RunStarter.h"
 #include "content/scenes/SceneRoots.h"
+#include "content/sound/GameSounds.h"
 #include "content/track/SegmentBuilder.h"
 #include "content/track/TrackLayout.h"
 #include "content/track/TrackTuning.h"
+#include "content/scenes/RunHud.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/CameraController.h"
+#include "game/HeroContacts.h"
 #include "game/HeroController.h"
 #include "game/HeroTuning.h"
+#include "game/PageMainGame.h"
 #include "game/PageMainGameInput.h"
 #include "game/TerrainController.h"
 #include "meta/Modules.h"
@@ -71,8 +75,10 @@ HeroController* Hero(engine::GameObject& root) {
     hero->pointCheckRay = probe;
     if (engine::GameObject* model = CharacterBuilder::BuildHero(Modules::codeHeroUse, {}, &root))
         hero->aniHero = model->GetComponent<engine::AnimationPlayer>();
-    auto* contacts = root.AddComponent<RunContactStandIn>();
+    auto* contacts = root.AddComponent<HeroContacts>();
     contacts->hero = hero;
+    contacts->audioCoin = GameSounds::Shared().GetClip("coin");
+    contacts->audioItem = GameSounds::Shared().GetClip("key");
     hero->powerHooks = contacts;
     Modules::mainCharacter = &root;
     return hero;
@@ -87,13 +93,21 @@ void TrackStage::FillPools(CreatePoolTerrains& pool, engine::GameObject& templat
     PlaceholderTrack::Fill(pool, templates);
 }
 
-void TrackStage::Build(engine::GameObject& mainCamera, SceneRoots& roots) {
+PageMainGame* TrackStage::Build(engine::GameObject& mainCamera, SceneRoots& roots) {
     TerrainController* track = Track(mainCamera);
     HeroController* hero = Hero(*roots.Add("Hero"));
-    roots.Add("RunInput")->AddComponent<PageMainGameInput>();
-    auto* starter = roots.Add("RunStarter")->AddComponent<RunStarter>();
-    starter->hero = hero;
-    starter->track = track;
+    // Where the start animation shows the hero, a little ahead of its start point.
+    engine::GameObject* show = engine::GameObject::Create("PointShowHero", hero->gameObject());
+    show->transform()->SetLocalPosition(kPointShowHero);
+    hero->pointShowHero = show;
+    engine::GameObject* pageRoot = roots.Add("RunInput");
+    pageRoot->AddComponent<PageMainGameInput>();
+    pageRoot->AddComponent<engine::Animator>()->SetController(RunHud::PageAnimation());
+    auto* page = pageRoot->AddComponent<PageMainGame>();
+    page->track = track;
+    page->camera = mainCamera.GetComponent<CameraController>();
+    page->cameraAnimator = mainCamera.GetComponent<engine::Animator>();
+    return page;
 }
 
 }  // namespace Korvane::Dashvale

@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/BarrierController.h"
 #include "game/BarrierInformation.h"
 #include "game/BonusRoadDown.h"
 #include "game/CreatePoolTerrains.h"
@@ -303,6 +304,11 @@ void BuildObject(GameObject* o, const LayoutObject& e, const TrackTheme::Palette
     }
 }
 
+bool IsPlaceableObstacle(LayoutKind kind) {
+    return kind == LayoutKind::trainStanding || kind == LayoutKind::trainMoving || kind == LayoutKind::lowBarrier ||
+           kind == LayoutKind::highBarrier;
+}
+
 std::string ObjectName(const LayoutObject& e, size_t index) {
     return std::string(InfoOf(e.kind).name) + (e.id.empty() ? std::to_string(index) : "_" + e.id);
 }
@@ -317,6 +323,12 @@ std::vector<GameObject*> Objects(GameObject* holder, const std::vector<LayoutObj
         GameObject* o = Node(holder, ObjectName(e, i), {CentreX(e), 0.0f, e.LocalCentreZ(segmentLength)},
                              Layer(solid ? "QRX-Barrier" : "Default"));
         BuildObject(o, e, p);
+        if (IsPlaceableObstacle(e.kind)) {
+            auto* placed = o->AddComponent<BarrierController>();
+            placed->lengthBarrier = Length(e);
+            placed->percentShow = e.percentShow;
+            placed->speedMove = e.speedMove;
+        }
         made.push_back(o);
     }
     return made;
@@ -328,6 +340,8 @@ void LinkOthers(const std::vector<LayoutObject>& list, const std::vector<GameObj
         const int other = list[i].other;
         if (other < 0 || static_cast<size_t>(other) >= insteads.size()) continue;
         if (auto* item = made[i]->GetComponent<ItemInformation>()) item->objectOther = insteads[static_cast<size_t>(other)];
+        if (auto* barrier = made[i]->GetComponent<BarrierController>())
+            barrier->objectOther = insteads[static_cast<size_t>(other)];
     }
 }
 

@@ -126,6 +126,8 @@ TEST_F(MainGameScene, TheMenuShowsTheCountsAndATapOnPlayStartsTheRun) {
     EXPECT_EQ(Label("Pages/containMainGame/MenuLayer/KeyCounter/Count")->text, "12");
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     Tap(Ui("Pages/containMainGame/MenuLayer/ButtonTapToPlay"));
+    // The page's animation reaches its event a few frames after the tap.
+    for (int frame = 0; Modules::statusGame == StatusGame::menu && frame < 120; ++frame) Step();
     EXPECT_EQ(Modules::statusGame, StatusGame::start);
 }
 

@@ -43,8 +43,8 @@ TEST_F(TrackRun, AMinuteOfRunningKeepsTheTrackContinuousAndRecyclesIt) {
     int recycled = 0;
     int restarts = 0;
     engine::Component* starter = nullptr;
-    for (const auto& c : host->world().activeScene().FindRoot("RunStarter")->components())
-        if (c->HasMethod("ResetRun")) starter = c.get();
+    for (const auto& c : host->world().activeScene().FindRoot("RunInput")->components())
+        if (c->HasMethod("ResetGame")) starter = c.get();
     ASSERT_NE(starter, nullptr);
     for (int frame = 0; frame < 60 * 60; ++frame) {
         if (frame % 40 == 0) engine::Input::QueueKey(pattern[(frame / 40) % 6], true);
@@ -59,17 +59,20 @@ TEST_F(TrackRun, AMinuteOfRunningKeepsTheTrackContinuousAndRecyclesIt) {
             ++recycled;
             first = list.front().get();
         }
-        // Until the contact rules exist a train can carry the hero off the track; the run
-        // then ends by the out-of-world rule and a new one starts on the resume point.
+        // The blind key pattern runs into trains and barriers; the hoverboard's shield takes
+        // those hits, so that the minute is spent on the track. A run that still ends (off the
+        // track) starts again on the resume point.
+        Modules::useSkis = true;
         if (Modules::statusGame == StatusGame::over) {
             ++restarts;
-            starter->CallMethod("ResetRun");
+            starter->CallMethod("ResetGame");
             engine::Input::QueueKey(engine::KeyCode::Return, true);
             Step();
             engine::Input::QueueKey(engine::KeyCode::Return, false);
             first = track->listShowTerrain.front().get();
         }
     }
+    Modules::useSkis = false;
     // About 30 units a second over segments of 30 to 60 units.
     EXPECT_GT(recycled, 20);
     EXPECT_LE(restarts, 5);

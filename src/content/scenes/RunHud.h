@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/anim/AnimatorController.h"
+
+namespace engine {
+class GameObject;
+class TouchArea;
+}  // namespace engine
+
+namespace Korvane::Dashvale {
+
+class PageMainGame;
+
+// The main page's in-run layer ("containUIPlay", hidden until a run begins): the score, the
+// coins and the multiplier along the top, the pause button, the score-to-beat marker, and a
+// full-screen touch area underneath them all that takes the swipes.
+class RunHud {
+  public:
+    RunHud() = delete;
+
+    // The page's clip fires its event this long after "TriPlay".
+    static constexpr float kPlayEventSeconds = 0.1f;
+
+    // Built in containMainGame; hands the HUD references to Modules and the layers to the page.
+    static engine::TouchArea* Build(engine::GameObject* containMainGame, PageMainGame& page);
+    // "Idle" → "Play" on "TriPlay" (its event calls StartMainGame), back on "TriReset".
+    static engine::AnimatorControllerPtr PageAnimation();
+
+  private:
+    static void TopBar(engine::GameObject* layer, PageMainGame& page);
+    static void ScoreToBeat(engine::GameObject* layer);
+};
+
+}  // namespace Korvane::Dashvale
