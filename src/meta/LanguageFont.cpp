@@ -1,5 +1,6 @@
 #include "meta/LanguageFont.h"
 
+#include "engine/ui/Text.h"
 #include <array>
 #include <set>
 #include <string>
@@ -58,6 +59,12 @@ const engine::Font* LanguageFont::Named(std::string_view name) {
         if (known.name == family) return engine::FontLibrary::Instance().Get(known.script, weight);
     ReportUnknown(name);
     return engine::FontLibrary::Instance().Default();
+}
+
+void LanguageFont::SetLabel(engine::Text* label, const std::string& text, int language, bool notes) {
+    if (!label) return;
+    label->text = text;
+    label->font = notes ? B(language) : A(language);
 }
 
 }  // namespace Korvane::Dashvale

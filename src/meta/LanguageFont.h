@@ -1,8 +1,10 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace engine {
 class Font;
+class Text;
 }
 
 namespace Korvane::Dashvale {
@@ -20,6 +22,8 @@ class LanguageFont {
     // Font B of a language: longer notes.
     static const engine::Font* B(int language);
     static const engine::Font* Named(std::string_view name);
+    // Every label is set with its text and the language's font together (B for notes).
+    static void SetLabel(engine::Text* label, const std::string& text, int language, bool notes = false);
 };
 
 }  // namespace Korvane::Dashvale

@@ -12,10 +12,7 @@ namespace Korvane::Dashvale {
 namespace {
 
 void Fill(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.get()) {
-        t->text = text;
-        t->font = LanguageFont::A(Modules::indexLanguage);
-    }
+    LanguageFont::SetLabel(label.get(), text, Modules::indexLanguage);
 }
 
 // The main page's reset when there is one; the game state's reset otherwise.

@@ -9,16 +9,6 @@
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
-namespace {
-
-void Fill(const engine::Ref<engine::Text>& label, const std::string& text, bool notes) {
-    if (engine::Text* t = label.get()) {
-        t->text = text;
-        t->font = notes ? LanguageFont::B(Modules::indexLanguage) : LanguageFont::A(Modules::indexLanguage);
-    }
-}
-
-}  // namespace
 
 MessageRate::MessageRate() {
     RegisterMethod("ShowMessageBox", &MessageRate::ShowMessageBox);
@@ -40,9 +30,9 @@ void MessageRate::ShowMessageBox() {
 
 void MessageRate::StartShowMessage() {
     const int l = Modules::indexLanguage;
-    Fill(textTitle, AllLanguages::menuRate[l], false);
-    Fill(textNote, AllLanguages::menuNoteRate[l], true);
-    Fill(textButton, AllLanguages::menuButtonRate[l], false);
+    LanguageFont::SetLabel(textTitle.get(), AllLanguages::menuRate[l], l, false);
+    LanguageFont::SetLabel(textNote.get(), AllLanguages::menuNoteRate[l], l, true);
+    LanguageFont::SetLabel(textButton.get(), AllLanguages::menuButtonRate[l], l, false);
 }
 
 std::string MessageRate::StorePageAddress() {

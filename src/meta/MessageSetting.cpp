@@ -16,10 +16,7 @@ namespace Korvane::Dashvale {
 namespace {
 
 void Fill(const engine::Ref<engine::Text>& label, const std::string& text, int language) {
-    if (engine::Text* t = label.get()) {
-        t->text = text;
-        t->font = LanguageFont::A(language);
-    }
+    LanguageFont::SetLabel(label.get(), text, language);
 }
 
 const std::string& OnOff(int value, int language) {

@@ -6,16 +6,6 @@
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
-namespace {
-
-void Fill(const engine::Ref<engine::Text>& label, const std::string& text, bool notes) {
-    if (engine::Text* t = label.get()) {
-        t->text = text;
-        t->font = notes ? LanguageFont::B(Modules::indexLanguage) : LanguageFont::A(Modules::indexLanguage);
-    }
-}
-
-}  // namespace
 
 MessageShareFB::MessageShareFB() {
     RegisterMethod("ShowMessageBox", &MessageShareFB::ShowMessageBox);
@@ -37,9 +27,9 @@ void MessageShareFB::ShowMessageBox() {
 
 void MessageShareFB::StartShowMessage() {
     const int l = Modules::indexLanguage;
-    Fill(textTitle, AllLanguages::menuShare[l], false);
-    Fill(textNote, AllLanguages::menuNoteShare[l], true);
-    Fill(textButton, AllLanguages::menuButtonShare[l], false);
+    LanguageFont::SetLabel(textTitle.get(), AllLanguages::menuShare[l], l, false);
+    LanguageFont::SetLabel(textNote.get(), AllLanguages::menuNoteShare[l], l, true);
+    LanguageFont::SetLabel(textButton.get(), AllLanguages::menuButtonShare[l], l, false);
 }
 
 void MessageShareFB::ButtonShareClick() {
