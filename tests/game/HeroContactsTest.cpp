@@ -221,6 +221,32 @@ TEST_F(HeroContactsTest, HoverboardShieldTakesAHeadOnHitAndClearsTheObstacle) {
     EXPECT_EQ(outcome->offers, 0);
 }
 
+// Running off the end of a roof: from a low one the hero simply drops back to the ground, from
+// a high one (no ground within 5.5 units) the fall starts, and the landing ends it.
+TEST_F(HeroContactsTest, LeavingARoofFallsOnlyFromHigh) {
+    for (float height : {1.0f, 8.0f}) {
+        SCOPED_TRACE(height);
+        Modules::statusGame = StatusGame::play;
+        GameObject* roof = Obstacle({0.0f, height / 2.0f, 0.0f}, {4.0f, height, 6.0f}, TypeBarrier::neverFall);
+        heroObject->transform()->SetPosition({0.0f, height + 0.05f, 0.0f});
+        hero->ReStart();
+        ASSERT_TRUE(StepUntil([&] { return hero->checkEnterExitCol == roof->GetInstanceID(); }, 120));
+        EXPECT_EQ(Class(), TypeCollider::bottom);
+        EXPECT_FALSE(hero->checkFalling);
+        bool fell = false;
+        Approach(roof, [&] {
+            fell = fell || hero->checkFalling;
+            return HeroPosition().y < 0.1f;
+        });
+        EXPECT_EQ(fell, height > 5.5f);
+        ASSERT_TRUE(StepUntil([&] { return Grounded(); }, 300));
+        EXPECT_EQ(hero->statusHero, StatusHero::run);
+        EXPECT_EQ(Modules::statusGame, StatusGame::play);
+        Object::Destroy(roof);
+        Step(2);
+    }
+}
+
 class HeroPickUpTest : public HeroContactsTest {
   protected:
     void SetUp() override {
