@@ -254,8 +254,10 @@ std::optional<TrackSegment> LayoutReader::ReadSegment(const JsonValue& value, si
     return segment;
 }
 
-void LayoutReader::ReadObjects(const JsonValue* list, const std::string& where, const TrackSegment& segment,
-                               std::vector<Pending<LayoutObject>>& out) {
+// Walks a list of layout entries: each must be an object, named by its position and kind in
+// every report line; `read` gets the entry with its "kind" already taken.
+void LayoutReader::ForEachEntry(const JsonValue* list, const std::string& where,
+                                const std::function<void(LayoutEntry&, const std::string&)>& read) {
     if (!list) return;
     if (!list->IsArray()) {
         _report.Error(where, "must be a list; none of it is used");
@@ -273,22 +275,29 @@ void LayoutReader::ReadObjects(const JsonValue* list, const std::string& where, 
             continue;
         }
         e.Take("kind");
+        read(e, kindName);
+    }
+}
+
+void LayoutReader::ReadObjects(const JsonValue* list, const std::string& where, const TrackSegment& segment,
+                               std::vector<Pending<LayoutObject>>& out) {
+    ForEachEntry(list, where, [&](LayoutEntry& e, const std::string& kindName) {
         std::optional<LayoutKind> kind = LayoutKindFromName(kindName);
         if (!kind) {
             e.Error(kindName.empty() ? "needs a kind; it is left out"
                                      : "unknown kind " + Quoted(kindName) + "; it is left out");
-            continue;
+            return;
         }
         Pending<LayoutObject> pending;
         ReadShowing(e, pending.entry.id, pending.entry.percentShow, pending.other);
         std::optional<LayoutObject> object = ReadObject(e, *kind, segment);
-        if (!object) continue;
+        if (!object) return;
         object->id = pending.entry.id;
         object->percentShow = pending.entry.percentShow;
         pending.entry = std::move(*object);
         e.ReportUnknown(Article(kindName));
         out.push_back(std::move(pending));
-    }
+    });
 }
 
 std::optional<LayoutObject> LayoutReader::ReadObject(LayoutEntry& e, LayoutKind kind,
@@ -347,41 +356,25 @@ bool LayoutReader::ReadItem(LayoutEntry& e, LayoutObject& o) {
 
 void LayoutReader::ReadCoinGroups(const JsonValue* list, const std::string& where,
                                   const TrackSegment& segment, std::vector<Pending<CoinGroup>>& out) {
-    if (!list) return;
-    if (!list->IsArray()) {
-        _report.Error(where, "must be a list; none of it is used");
-        return;
-    }
-    for (size_t i = 0; i < list->Size(); ++i) {
-        const JsonValue& value = list->At(i);
-        const JsonValue* kindValue = value.Find("kind");
-        const std::string kindName = kindValue && kindValue->IsString() ? kindValue->AsString() : "";
-        LayoutEntry e(value,
-                      where + "[" + std::to_string(i) + "]" + (kindName.empty() ? "" : " (" + kindName + ")"),
-                      _report);
-        if (!e.IsObject()) {
-            e.Error("must be an object; it is left out");
-            continue;
-        }
-        e.Take("kind");
+    ForEachEntry(list, where, [&](LayoutEntry& e, const std::string& kindName) {
         std::optional<CoinShape> shape;
         if (kindName == "coinLine") shape = CoinShape::line;
         if (kindName == "coinArc") shape = CoinShape::arc;
         if (!shape) {
             e.Error((kindName.empty() ? std::string("needs a kind") : "unknown kind " + Quoted(kindName)) +
                     " (coinLine or coinArc); it is left out");
-            continue;
+            return;
         }
         Pending<CoinGroup> pending;
         ReadShowing(e, pending.entry.id, pending.entry.percentShow, pending.other);
         std::optional<CoinGroup> group = ReadCoinGroup(e, *shape, segment);
-        if (!group) continue;
+        if (!group) return;
         group->id = pending.entry.id;
         group->percentShow = pending.entry.percentShow;
         pending.entry = std::move(*group);
         e.ReportUnknown(Article(kindName));
         out.push_back(std::move(pending));
-    }
+    });
 }
 
 std::optional<CoinGroup> LayoutReader::ReadCoinGroup(LayoutEntry& e, CoinShape shape,

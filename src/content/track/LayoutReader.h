@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ class LayoutReader {
     void ReadPalette(LayoutEntry&& p, TrackTheme::Palette& palette);
     std::vector<std::string> ReadCodes(LayoutEntry& e, std::string_view key);
     std::optional<TrackSegment> ReadSegment(const NetWork::JsonValue& value, size_t index);
+    void ForEachEntry(const NetWork::JsonValue* list, const std::string& where,
+                      const std::function<void(LayoutEntry&, const std::string&)>& read);
     void ReadObjects(const NetWork::JsonValue* list, const std::string& where, const TrackSegment& segment,
                      std::vector<Pending<LayoutObject>>& out);
     std::optional<LayoutObject> ReadObject(LayoutEntry& e, LayoutKind kind, const TrackSegment& segment);
