@@ -7,6 +7,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "meta/ListChallengeClass.h"
+#include "meta/ListMissionsClass.h"
 #include "meta/StatusGame.h"
 
 namespace engine {
@@ -125,6 +127,9 @@ class Modules {
     static inline std::vector<std::string> listTextColect;
     static inline int indexBonusChallenge = 0;
     static inline int totalBonusChallenge = 0;
+    // The mission item kinds and the challenge letters (icons and track models), filled by the scene.
+    static inline std::vector<ListMissionsClass> listMissions;
+    static inline std::vector<ListChallengeClass> listChallenge;
 
     // --- tuning -----------------------------------------------------------------------------
     static inline float speedGame = 0.78f;
