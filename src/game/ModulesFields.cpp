@@ -34,7 +34,7 @@ using NetWork::JsonValue;
                             X(dataMissionsNew) X(dataMissionsOld) X(dataChallengeUse) X(dataChallengeNew) X(dataChallengeOld) X(                        \
                                 newMissions) X(newChallenge) X(autoGetMissions) X(autoGetChallenge) X(indexItemMissions) X(totalItemMissions)           \
                                 X(runItemMissions) X(indexBonusMissions) X(totalBonusMissions) X(listTextRequire) X(listTextColect) X(                  \
-                                    indexBonusChallenge) X(totalBonusChallenge) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
+                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
                                     X(speedSlowCollider) X(speedAddUseRocket) X(speedAddMoreUse) X(                                                     \
                                         timeUseSkis) X(timeUsePower) X(timeUseMagnet)                                                                   \
                                         X(timeUseRocket) X(timeUseXPoint) X(timeUseCable) X(timeAddPerLevel) X(maxLevelItem) X(                         \
@@ -211,6 +211,12 @@ Field Make(std::string_view name, engine::AudioClipPtr* field) {
 }
 
 Field Make(std::string_view name, std::vector<engine::Ref<engine::AudioSource>>* field) {
+    return {name, [field] { return JsonValue(field->size()); }, {}};
+}
+
+// The scene's icon and model lists show as their size, like the sound pool.
+template <typename Entry>
+Field Make(std::string_view name, std::vector<Entry>* field) {
     return {name, [field] { return JsonValue(field->size()); }, {}};
 }
 
