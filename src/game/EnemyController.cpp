@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/HeroController.h"
-#include "game/MessageSaveMe.h"
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
@@ -17,10 +16,7 @@ constexpr float kNoCap = -1.0f;
 
 }  // namespace
 
-EnemyController::EnemyController() {
-    RegisterMethod("ShowBoxSaveMe", &EnemyController::ShowBoxSaveMe);
-    RegisterMethod("SideBump", &EnemyController::SideBump);
-}
+EnemyController::EnemyController() = default;
 
 void EnemyController::Awake() {
     Instance = this;
@@ -220,39 +216,5 @@ float EnemyController::CallAniMenu(const std::string& aniClip, float speedAni) {
 }
 
 // --- the catch -----------------------------------------------------------------------------------
-
-void EnemyController::SideBump() {
-    if (Modules::statusGame != StatusGame::play) return;
-    Modules::distanceEnemy = std::max(Modules::distanceEnemy - 1, 0);
-    if (Modules::distanceEnemy == 0) {
-        CatchHero();
-        return;
-    }
-    if (HeroController* hero = myHero.get()) {
-        hero->CancelInvoke("UpdateFarEnemy");
-        hero->Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
-    }
-}
-
-void EnemyController::CatchHero() {
-    Modules::distanceEnemy = 0;
-    Modules::statusGame = StatusGame::over;
-    if (HeroController* hero = myHero.get()) {
-        hero->statusHero = StatusHero::fallC;
-        hero->CancelInvoke("UpdateFarEnemy");
-        hero->CallAniMenu(hero->aniDieCatch, 1.0f, false);
-    }
-    // The catch happens at the near point, whatever movement was under way.
-    mesMoveNearFar = false;
-    glm::vec3 position = transform()->position();
-    position.z = pointZNear;
-    transform()->SetPosition(position);
-    ShowMesh();
-    Invoke("ShowBoxSaveMe", timeShowCatchOffer);
-}
-
-void EnemyController::ShowBoxSaveMe() {
-    MessageSaveMe::ShowBoxSaveMe();
-}
 
 }  // namespace Korvane::Dashvale

@@ -13,7 +13,8 @@ namespace Korvane::Dashvale {
 
 // The chaser. It repeats the hero's path and state `timeDelayFollow` physics steps later, so
 // it jumps where the hero jumped, and runs in at `pointZNear` when close or drops back to the
-// hidden `pointZFar` when far (Modules::distanceEnemy). Its model hangs below this object.
+// hidden `pointZFar` when far (Modules::distanceEnemy). Its model hangs below this object. The
+// bumps that bring it closer and the catch are the hero's contact handling (HeroContacts).
 class EnemyController : public engine::Component {
   public:
     EnemyController();
@@ -57,12 +58,6 @@ class EnemyController : public engine::Component {
                     float speedAdd, float maxSpeed);
     float CallAniMenu(const std::string& aniClip, float speedAni);
 
-    // A side bump brings the chaser one step closer; at the hero it catches him, and the
-    // continue offer opens after `timeShowCatchOffer` seconds.
-    void SideBump();
-    void CatchHero();
-    float timeShowCatchOffer = 3.0f;
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -73,7 +68,6 @@ class EnemyController : public engine::Component {
     static bool Idle();
     void PlayEndClip();
     void FollowPath();
-    void ShowBoxSaveMe();
     void SetChildrenActive(bool active);
     engine::AnimationPlayer* Player() const;
     glm::vec3 HeroPosition() const;

@@ -249,6 +249,8 @@ void HeroContacts::ColliderObjectSlowSpeed() {
         }
     } else if (!ItemFlight()) {
         Modules::speedAddMoreUse = Modules::speedSlowCollider;
+        // A retreat still pending from the run's start would cut the close time short.
+        runner->CancelInvoke("UpdateFarEnemy");
         runner->Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
     Modules::PlayAudioClipFree(Modules::audioCollider, false);

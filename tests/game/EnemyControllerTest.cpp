@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/EnemyController.h"
+#include "game/HeroContacts.h"
 #include "game/MessageSaveMe.h"
 #include "hero/HeroWorld.h"
 #include "meta/Modules.h"
@@ -25,6 +26,7 @@ class EnemyControllerTest : public herotest::HeroWorld {
         offerBox->AddComponent<MessageSaveMe>();
         offerBox->SetActive(false);
         Modules::mesSaveMeBox = offerBox;
+        contacts = heroObject->AddComponent<HeroContacts>();
         Step();
     }
     void Wait(float seconds) { Step(static_cast<int>(seconds / kFrame)); }
@@ -33,6 +35,7 @@ class EnemyControllerTest : public herotest::HeroWorld {
     engine::GameObject* model = nullptr;
     engine::GameObject* offerBox = nullptr;
     EnemyController* chaser = nullptr;
+    HeroContacts* contacts = nullptr;
 };
 
 TEST_F(EnemyControllerTest, FarIsOutOfViewCloseIsRightBehindAndTheSecondBumpIsTheCatch) {
@@ -43,14 +46,14 @@ TEST_F(EnemyControllerTest, FarIsOutOfViewCloseIsRightBehindAndTheSecondBumpIsTh
     EXPECT_FLOAT_EQ(Z(), chaser->pointZFar);
     EXPECT_FALSE(model->activeSelf());
 
-    chaser->SideBump();
+    contacts->ColliderObjectSlowSpeed();
     EXPECT_EQ(Modules::distanceEnemy, 1);
     Step();
     EXPECT_TRUE(model->activeSelf()) << "shown as it starts to close in";
     Wait(2.0f);
     EXPECT_FLOAT_EQ(Z(), chaser->pointZNear);
 
-    chaser->SideBump();
+    contacts->ColliderObjectSlowSpeed();
     EXPECT_EQ(Modules::distanceEnemy, 0);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_EQ(hero->statusHero, StatusHero::fallC);
@@ -64,7 +67,7 @@ TEST_F(EnemyControllerTest, FarIsOutOfViewCloseIsRightBehindAndTheSecondBumpIsTh
 TEST_F(EnemyControllerTest, ABumpWithTheChaserFarBringsItCloseUntilTimeSendsItBack) {
     Modules::distanceEnemy = 2;
     Step();
-    chaser->SideBump();
+    contacts->ColliderObjectSlowSpeed();
     EXPECT_EQ(Modules::distanceEnemy, 1);
     Wait(static_cast<float>(Modules::timeFarEnemy) - 0.5f);
     EXPECT_EQ(Modules::distanceEnemy, 1);
