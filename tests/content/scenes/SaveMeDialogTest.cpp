@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/BarrierInformation.h"
 #include "game/EnemyController.h"
+#include "game/HeroContacts.h"
 #include "game/HeroController.h"
 #include "game/ItemInformation.h"
 #include "game/MessageSaveMe.h"
@@ -241,7 +242,7 @@ TEST_F(SaveMeDialog, TheSceneChaserPlaysItsCatchClipAndTheOfferFollows) {
     EXPECT_EQ(chaser->aniEnemy->clipName(), chaser->aniIdleStart) << "idle on the main page";
     Modules::statusGame = StatusGame::play;
     Step();
-    chaser->CatchHero();
+    Modules::mainCharacter->GetComponent<HeroContacts>()->ColliderWithBarrier(TypeFalling::policeCatch);
     Wait(0.2f);
     EXPECT_EQ(chaser->aniEnemy->clipName(), chaser->aniAttack);
     EXPECT_FLOAT_EQ(chaser->transform()->position().z, chaser->pointZNear);
