@@ -29,13 +29,16 @@ BarrierController::BarrierController() {
 
 float BarrierController::Rear() const { return transform()->position().z - lengthBarrier / 2.0f; }
 
-// Near the hero at a run's start an obstacle would appear under it, so only far ones do.
-bool BarrierController::MayAppear() const {
+// Near the hero at a run's start something would appear under it, so only far things do.
+bool BarrierController::StateAllows(float z) {
     if (Modules::gameGuide == "YES") return false;
     const StatusGame s = Modules::statusGame;
-    const bool byState = s == StatusGame::play || (s == StatusGame::bonusEffect && Modules::useBonus) ||
-                         (ApproachStates() && Rear() > Modules::rangeTakeOff);
-    if (!byState) return false;
+    return s == StatusGame::play || (s == StatusGame::bonusEffect && Modules::useBonus) ||
+           (ApproachStates() && z > Modules::rangeTakeOff);
+}
+
+bool BarrierController::MayAppear() const {
+    if (!StateAllows(Rear())) return false;
     return !((Modules::useRocket || Modules::useCable) && lengthBarrier <= 3.0f);
 }
 

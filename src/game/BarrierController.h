@@ -31,6 +31,9 @@ class BarrierController : public engine::Component {
 
     // Shows and starts an alternative the way the segment reset starts a display.
     static void StartOther(engine::GameObject& other);
+    // The guide and game-state rules that obstacles and pick-ups share, for something whose
+    // near end stands at `z`.
+    static bool StateAllows(float z);
 
   private:
     bool MayAppear() const;

@@ -9,14 +9,21 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/ui/Text.h"
+#include "game/BalloonFlight.h"
 #include "game/BarrierInformation.h"
 #include "game/BonusRoadDown.h"
+#include "game/BonusRoadRun.h"
+#include "game/CameraController.h"
 #include "game/ContactHooks.h"
 #include "game/EnemyController.h"
 #include "game/HeroCamera.h"
 #include "game/HeroController.h"
+#include "game/HighItemsController.h"
 #include "game/ItemInformation.h"
 #include "game/MessageSaveMe.h"
+#include "game/ModulesItems.h"
+#include "game/MoveToMagnet.h"
+#include "game/PowerUps.h"
 #include "engine/physics/Physics.h"
 #include "meta/Modules.h"
 
@@ -34,6 +41,12 @@ constexpr float kSideDeadZone = 0.05f;
 constexpr float kPushAfterLeaving = 7.0f;
 constexpr float kNearGround = 5.5f;
 constexpr float kNoCap = -1.0f;
+constexpr float kLandingSlack = 0.05f;
+// Below both bottom limits of the classification.
+constexpr float kBelowFeet = -1.0f;
+// A gate's camera sweep: how tightly the camera follows the gate's point, and for how long.
+constexpr float kGateFollow = 0.5f;
+constexpr float kGateSeconds = 2.0f;
 
 struct CrashRow {
     StatusHero status;
@@ -156,6 +169,11 @@ TypeCollider HeroContacts::Classify(const HeroController& runner, const BarrierI
 
 // --- contacts ------------------------------------------------------------------------------------
 
+void HeroContacts::FixedUpdate() {
+    feetBefore_[1] = feetBefore_[0];
+    feetBefore_[0] = transform()->position().y;
+}
+
 void HeroContacts::OnCollisionEnter(const engine::Collision& collision) {
     HeroController* runner = Runner();
     engine::Collider* other = collision.collider;
@@ -173,14 +191,21 @@ void HeroContacts::OnCollisionEnter(const engine::Collision& collision) {
     const glm::vec3 point = hasPoint ? HighestPoint(collision) : glm::vec3(0.0f);
     engine::GameObject* shape = runner->myCollider.get();
     glm::vec3 local = shape ? shape->transform()->InverseTransformPoint(point) : point;
+    // A fall from a flight's height sinks the body up to a unit into the ground before the
+    // contact is reported (a step late), which lifts the touch out of the feet zone: what lay
+    // below the falling hero's feet within the last two steps was landed on.
+    const float feetBefore = std::max(feetBefore_[0], feetBefore_[1]);
+    if (hasPoint && runner->checkFalling && other->bounds().max().y <= feetBefore + kLandingSlack)
+        local.y = std::min(local.y, kBelowFeet);
     TypeCollider type = Classify(*runner, barrier, *other, hasPoint, point, local);
     runner->typeCollider = static_cast<int>(type);
     if (type == TypeCollider::bottom) runner->checkEnterExitCol = object->GetInstanceID();
     if (ItemFlight()) return;
-    Consequence(*runner, type, barrier);
+    Consequence(*runner, type, barrier, *object);
 }
 
-void HeroContacts::Consequence(HeroController& runner, TypeCollider type, BarrierInformation* barrier) {
+void HeroContacts::Consequence(HeroController& runner, TypeCollider type, BarrierInformation* barrier,
+                               engine::GameObject& other) {
     switch (type) {
         case TypeCollider::left:
         case TypeCollider::right: return SideBump(runner, type, barrier);
@@ -190,7 +215,7 @@ void HeroContacts::Consequence(HeroController& runner, TypeCollider type, Barrie
             Modules::PlayAudioClipFree(Modules::audioColliderDie, false);
             return ColliderWithBarrier(barrier->typeFalling);
         case TypeCollider::slower: return ColliderObjectSlowSpeed();
-        case TypeCollider::bottom: return Landing(runner);
+        case TypeCollider::bottom: return Landing(runner, other);
         default: return;
     }
 }
@@ -202,7 +227,8 @@ void HeroContacts::SideBump(HeroController& runner, TypeCollider type, BarrierIn
     }
     if (runner.handleJumpSkisWall != 0) return;
     if (barrier && barrier->supportSkis && Modules::useSkis) {
-        if (ContactHooks* hooks = Outcome()) hooks->StartWallRide(runner, type == TypeCollider::left);
+        if (ContactHooks* hooks = Outcome()) return hooks->StartWallRide(runner, type == TypeCollider::left);
+        if (auto* power = Power()) power->StartWallRide(type == TypeCollider::left);
         return;
     }
     ColliderObjectSlowSpeed();
@@ -214,9 +240,12 @@ void HeroContacts::SideBump(HeroController& runner, TypeCollider type, BarrierIn
     runner.stopMoveLeftRight = true;
 }
 
-void HeroContacts::Landing(HeroController& runner) {
-    // The balloon's landing in flyScene belongs to the power-ups.
-    if (!runner.checkFalling || Modules::statusGame != StatusGame::play) return;
+void HeroContacts::Landing(HeroController& runner, engine::GameObject& ground) {
+    if (!runner.checkFalling) return;
+    if (Modules::statusGame == StatusGame::flyScene) {
+        if (auto* balloon = GetComponent<BalloonFlight>()) balloon->Land(ground);
+        return;
+    }
     runner.HandleOnTerrain();
 }
 
@@ -241,7 +270,7 @@ void HeroContacts::ColliderObjectSlowSpeed() {
     Modules::distanceEnemy -= 1;
     if (Modules::distanceEnemy <= 0) {
         if (Modules::useSkis) {
-            if (ContactHooks* hooks = Outcome()) hooks->EndHoverboard();
+            EndHoverboard();
             runner->statusHero = StatusHero::run;
             Modules::distanceEnemy = 2;
         } else {
@@ -259,10 +288,7 @@ void HeroContacts::ColliderObjectSlowSpeed() {
 void HeroContacts::ColliderWithBarrier(TypeFalling typeDie) {
     HeroController* runner = Runner();
     if (!runner || Modules::statusGame == StatusGame::stop) return;
-    if (Modules::useBonus) {
-        if (ContactHooks* hooks = Outcome()) hooks->SetDownBonusRoad(1);
-        return;
-    }
+    if (Modules::useBonus) return SetDownBonusRoad(1);
     runner->mesStartJump = false;
     runner->doneJumpHero = true;
     SetBackObjectFollow();
@@ -282,7 +308,7 @@ void HeroContacts::ColliderWithBarrier(TypeFalling typeDie) {
         Modules::distanceEnemy = 0;
         SetNearFarPoint(false);
     }
-    if (ContactHooks* hooks = Outcome()) hooks->HideChallengePanel();
+    HideChallengePanel();
     Modules::statusGame = StatusGame::over;
     Invoke("ShowBoxSaveMe", row.delay);
 }
@@ -292,13 +318,13 @@ void HeroContacts::PushedIntoObstacle(HeroController&) {
     ColliderWithBarrier(TypeFalling::backScene);
 }
 
-// The shield's particle is the power-ups' object; the sound and the clearing are the shield's.
 void HeroContacts::RebornSkis() {
     HeroController* runner = Runner();
     if (!runner) return;
+    if (PowerUps* power = Power()) power->PlayShield();
     Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     ClearAround(runner->transform()->position());
-    if (ContactHooks* hooks = Outcome()) hooks->EndHoverboard();
+    EndHoverboard();
     Modules::distanceEnemy = 2;
     runner->statusHero = StatusHero::run;
 }
@@ -307,6 +333,8 @@ void HeroContacts::SetBackObjectFollow() {
     HeroController* runner = Runner();
     if (!runner) return;
     if (auto* camera = dynamic_cast<HeroCamera*>(runner->cameraController.get())) camera->ResetTimeFollow();
+    if (auto* follow = dynamic_cast<CameraController*>(runner->cameraController.get()))
+        if (engine::GameObject* self = Modules::mainCharacter.get()) follow->SetObjectFollow(self);
     if (engine::GameObject* gate = runner->itemCamera.get()) engine::Object::Destroy(gate);
     runner->itemCamera = nullptr;
 }
@@ -319,30 +347,66 @@ void HeroContacts::OnTriggerEnter(engine::Collider& other) {
     if (auto* item = other.gameObject()->GetComponent<ItemInformation>()) TakeItem(*runner, *item);
 }
 
-void HeroContacts::TakeItem(HeroController&, ItemInformation& item) {
+void HeroContacts::TakeItem(HeroController& runner, ItemInformation& item) {
     engine::GameObject* object = item.gameObject();
     const TypeItems kind = item.typeItem;
+    const glm::vec3 point = object->transform()->position();
     switch (kind) {
         case TypeItems::coin: {
+            if (object->GetComponent<MoveToMagnet>()) return;  // the magnet takes it
             const auto& children = object->children();
             if (!children.empty() && !children.front()->activeSelf()) return;
-            Modules::PlayAudioClipFree(audioCoin, true);
             break;
         }
-        case TypeItems::key:
-        case TypeItems::mysteryBox:
-        case TypeItems::hoverboard:
-        case TypeItems::headStart:
-        case TypeItems::scoreBooster: Modules::PlayAudioClipFree(audioItem, false); break;
-        default: return;  // the power-ups, missions, challenges, gates and markers have their own handling
+        case TypeItems::trampoline:
+        case TypeItems::roadBonus: runner.transform()->SetPosition(point); break;
+        case TypeItems::balloon:
+            if (auto* balloon = GetComponent<BalloonFlight>()) balloon->TakeBalloon(item);
+            break;
+        case TypeItems::challenge:
+            runner.valueChallenge = item.valueText;
+            runner.indexChallenge = item.indexText;
+            break;
+        case TypeItems::nextGate: return FollowGate(runner, item);
+        case TypeItems::startTunner: return ModulesItems::SetAllowHoverbike(false);
+        case TypeItems::endTunner: return ModulesItems::SetAllowHoverbike(true);
+        default: break;
     }
-    const float x = object->transform()->position().x;
+    PlayTakenEffect(kind, point);
     item.ResetItem();
-    object->SetActive(false);
-    RunFunctionItem(kind, x, false);
+    // The trampoline and the road's entry stay where they are, as part of the scenery.
+    if (kind != TypeItems::trampoline && kind != TypeItems::roadBonus) object->SetActive(false);
+    RunFunctionItem(kind, point.x, false);
 }
 
-void HeroContacts::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
+void HeroContacts::PlayTakenEffect(TypeItems kind, glm::vec3 point) {
+    HighItemsController* effects = HighItemsController::Instance();
+    if (kind == TypeItems::coin) {
+        if (effects) return effects->PlayEffectEatCoins(point);
+        return Modules::PlayAudioClipFree(audioCoin, true);
+    }
+    if (effects) return effects->PlayEffectEatItems(point);
+    Modules::PlayAudioClipFree(audioItem, false);
+}
+
+// The camera looks along the gate for a moment; the gate leaves its segment so that the
+// recycled segment does not take the camera's target away.
+void HeroContacts::FollowGate(HeroController& runner, ItemInformation& item) {
+    engine::GameObject* point = item.pointFllow.get();
+    if (!point) return;
+    engine::GameObject* gate = item.gameObject();
+    if (engine::GameObject* previous = runner.itemCamera.get(); previous && previous != gate)
+        engine::Object::Destroy(previous);
+    gate->SetParent(nullptr, true);
+    runner.itemCamera = gate;
+    if (auto* camera = dynamic_cast<CameraController*>(runner.cameraController.get())) {
+        camera->SetObjectFollow(point);
+        camera->SetTimeFollow(kGateFollow);
+    }
+    Invoke("SetBackObjectFollow", kGateSeconds);
+}
+
+void HeroContacts::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
     switch (codeItem) {
         case TypeItems::coin:
             Modules::coinPlayer += 1;
@@ -355,11 +419,25 @@ void HeroContacts::RunFunctionItem(TypeItems codeItem, float, bool useBuy) {
             Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
             return;
         case TypeItems::scoreBooster:
-            if (!useBuy)
-                Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
+            if (useBuy) break;
+            Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
             return;
-        default: return;
+        case TypeItems::missions: return Modules::AddProgressMissions();
+        case TypeItems::challenge: {
+            HeroController* runner = Runner();
+            return Modules::AddProgressChallenge(runner ? runner->valueChallenge : std::string(),
+                                                 runner ? runner->indexChallenge : -1);
+        }
+        case TypeItems::boxBonus:
+            if (!Modules::useBonus) return;
+            if (auto* road = GetComponent<BonusRoadRun>()) road->TakeBoxBonus();
+            return;
+        case TypeItems::nextGate:
+        case TypeItems::startTunner:
+        case TypeItems::endTunner: return;
+        default: break;
     }
+    if (PowerUps* power = Power()) power->RunFunctionItem(codeItem, pointXItems, useBuy);
 }
 
 // --- links -----------------------------------------------------------------------------------------
@@ -370,6 +448,23 @@ HeroController* HeroContacts::Runner() const {
 }
 
 ContactHooks* HeroContacts::Outcome() const { return dynamic_cast<ContactHooks*>(outcomeHooks.get()); }
+
+PowerUps* HeroContacts::Power() const { return GetComponent<PowerUps>(); }
+
+void HeroContacts::EndHoverboard() {
+    if (ContactHooks* hooks = Outcome()) return hooks->EndHoverboard();
+    if (PowerUps* power = Power()) power->RemoveProgress(TypeItems::hoverboard);
+}
+
+void HeroContacts::SetDownBonusRoad(int reason) {
+    if (ContactHooks* hooks = Outcome()) return hooks->SetDownBonusRoad(reason);
+    if (auto* road = GetComponent<BonusRoadRun>()) road->SetDownBonusRoad(reason);
+}
+
+void HeroContacts::HideChallengePanel() {
+    if (ContactHooks* hooks = Outcome()) return hooks->HideChallengePanel();
+    if (engine::GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
+}
 
 void HeroContacts::ShowBoxSaveMe() {
     if (ContactHooks* hooks = Outcome()) return hooks->ShowBoxSaveMe();

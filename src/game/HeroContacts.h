@@ -21,12 +21,15 @@ class BarrierInformation;
 class ContactHooks;
 class HeroController;
 class ItemInformation;
+class PowerUps;
 
 // The hero's side of every contact the physics reports: it classes each new contact (landed
 // on top, bumped from a side, hit head-on, slowed down), applies the consequence (landing,
 // push-back with the chaser closer, crash), notices the hero leaving what it stood on, and
-// takes the simple pick-ups. It sits on the hero's body object next to HeroController and is
-// that controller's HeroHooks for obstacles and collapsing road pieces.
+// takes every pick-up, handing the power-up kinds to PowerUps and the balloon, the bonus
+// road's box and the crash on it to BalloonFlight and BonusRoadRun on the same object. It sits
+// on the hero's body object next to HeroController; PowerUps, the hero's HeroHooks, asks it
+// about obstacles and collapsing road pieces.
 class HeroContacts : public engine::Component, public HeroHooks {
   public:
     HeroContacts();
@@ -37,6 +40,8 @@ class HeroContacts : public engine::Component, public HeroHooks {
     engine::AudioClipPtr audioCoin;               // played with the rising coin pitch
     engine::AudioClipPtr audioItem;
 
+    // Keeps where the feet were before the last two physics steps.
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -63,10 +68,20 @@ class HeroContacts : public engine::Component, public HeroHooks {
     void ShowBoxSaveMe();
     void SetNearFarPoint(bool farPoint);
     ContactHooks* Outcome() const;
-    void Consequence(HeroController& runner, TypeCollider type, BarrierInformation* barrier);
+    PowerUps* Power() const;
+    void Consequence(HeroController& runner, TypeCollider type, BarrierInformation* barrier,
+                     engine::GameObject& other);
     void SideBump(HeroController& runner, TypeCollider type, BarrierInformation* barrier);
-    void Landing(HeroController& runner);
+    void Landing(HeroController& runner, engine::GameObject& ground);
     void TakeItem(HeroController& runner, ItemInformation& item);
+    void PlayTakenEffect(TypeItems kind, glm::vec3 point);
+    void FollowGate(HeroController& runner, ItemInformation& item);
+    // The real consequences, unless outcomeHooks stands in for them.
+    void EndHoverboard();
+    void SetDownBonusRoad(int reason);
+    void HideChallengePanel();
+
+    float feetBefore_[2] = {0.0f, 0.0f};
 };
 
 }  // namespace Korvane::Dashvale

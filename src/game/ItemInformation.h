@@ -1,16 +1,19 @@
 #pragma once
 #include <string>
 
-#include "game/TypeItems.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/TypeItems.h"
 
 namespace Korvane::Dashvale {
 
-// What a pick-up is, for the contact handling and the segment reset. Data only for now: the
-// appearance draw and the turning model come with the pick-up handling, which replaces
-// CallStart's body; the segment reset already calls it by name.
+// A pick-up on the track or in the sky: whether it appears when its segment is placed (or
+// gives way to an alternative), the model it shows and turns, and the late reveal of coins.
+//
+// A coin pick-up whose children are coin pick-ups is a coin group: it draws once for the whole
+// line, keeps its coins hidden until it comes within rangeShowCoin, then shows them with one
+// sparkle and hands them over (each coin then turns and hides itself once passed).
 class ItemInformation : public engine::Component {
   public:
     ItemInformation();
@@ -30,6 +33,18 @@ class ItemInformation : public engine::Component {
 
     void CallStart();
     void ResetItem();
+    void UpdateShowItems();
+
+    void FixedUpdate() override;
+
+  private:
+    bool MayAppear() const;
+    bool HideChildrenFirst() const;
+    bool TakeMissionModel();
+    bool TakeChallengeModel();
+    void ReplaceModel(const engine::GameObject& model);
+    bool RevealAllowed() const;
+    void Hide();
 };
 
 }  // namespace Korvane::Dashvale

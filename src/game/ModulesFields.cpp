@@ -34,7 +34,7 @@ using NetWork::JsonValue;
                             X(dataMissionsNew) X(dataMissionsOld) X(dataChallengeUse) X(dataChallengeNew) X(dataChallengeOld) X(                        \
                                 newMissions) X(newChallenge) X(autoGetMissions) X(autoGetChallenge) X(indexItemMissions) X(totalItemMissions)           \
                                 X(runItemMissions) X(indexBonusMissions) X(totalBonusMissions) X(listTextRequire) X(listTextColect) X(                  \
-                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
+                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(listIconBonus) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
                                     X(speedSlowCollider) X(speedAddUseRocket) X(speedAddMoreUse) X(                                                     \
                                         timeUseSkis) X(timeUsePower) X(timeUseMagnet)                                                                   \
                                         X(timeUseRocket) X(timeUseXPoint) X(timeUseCable) X(timeAddPerLevel) X(maxLevelItem) X(                         \
@@ -220,12 +220,26 @@ Field Make(std::string_view name, std::vector<Entry>* field) {
     return {name, [field] { return JsonValue(field->size()); }, {}};
 }
 
+// A mission or challenge record written by a script becomes active the way the dialogs make it
+// so: the run's counters are read from it at once, before the next run places its pick-ups.
+void ReadAfterWrite(std::vector<Field>& fields, std::string_view name, void (*reset)()) {
+    for (Field& field : fields)
+        if (field.name == name)
+            field.write = [write = field.write, reset](const JsonValue& v, std::string& e) {
+                if (!write(v, e)) return false;
+                reset();
+                return true;
+            };
+}
+
 const std::vector<Field>& Table() {
     static const std::vector<Field> table = [] {
         std::vector<Field> fields;
 #define DASHVALE_FIELD_ENTRY(name) fields.push_back(Make("Modules." #name, &Modules::name));
         DASHVALE_MODULES_FIELDS(DASHVALE_FIELD_ENTRY)
 #undef DASHVALE_FIELD_ENTRY
+        ReadAfterWrite(fields, "Modules.dataMissionsUse", &Modules::ResetMissions);
+        ReadAfterWrite(fields, "Modules.dataChallengeUse", &Modules::ResetChallenge);
         return fields;
     }();
     return table;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/TouchArea.h"
 #include "game/HeroController.h"
+#include "game/PageMainGame.h"
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
@@ -30,6 +31,21 @@ PageMainGameInput::PageMainGameInput() {
     RegisterMethod("InputButtonStay", &PageMainGameInput::InputButtonStay);
     RegisterMethod("InputButtonUp", &PageMainGameInput::InputButtonUp);
     RegisterMethod("ResetDoubleTap", &PageMainGameInput::ResetDoubleTap);
+    // Modules::pageMainGame is this component: the page's named calls that others make through
+    // it are passed on to the page beside it.
+    RegisterMethod("ShowMissionsChallenge", &PageMainGameInput::ShowMissionsChallenge);
+    RegisterMethod("AudoHideChallenge", &PageMainGameInput::AudoHideChallenge);
+    RegisterMethod("ReCreateButtonItemBuys", &PageMainGameInput::ReCreateButtonItemBuys);
+}
+
+void PageMainGameInput::ShowMissionsChallenge() {
+    if (auto* page = GetComponent<PageMainGame>()) page->ShowMissionsChallenge();
+}
+void PageMainGameInput::AudoHideChallenge() {
+    if (auto* page = GetComponent<PageMainGame>()) page->AudoHideChallenge();
+}
+void PageMainGameInput::ReCreateButtonItemBuys() {
+    if (auto* page = GetComponent<PageMainGame>()) page->ReCreateButtonItemBuys();
 }
 
 void PageMainGameInput::Awake() {

@@ -43,6 +43,9 @@ class PageMainGameInput : public engine::Component, public SwipeThresholds {
     void InputButtonStay();
     void InputButtonUp();
     void ResetDoubleTap();
+    void ShowMissionsChallenge();
+    void AudoHideChallenge();
+    void ReCreateButtonItemBuys();
 
     void Awake() override;
     void Start() override;

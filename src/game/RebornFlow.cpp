@@ -13,6 +13,7 @@
 #include "game/EnemyController.h"
 #include "game/HeroController.h"
 #include "game/ItemInformation.h"
+#include "game/PowerUps.h"
 #include "meta/DialogBox.h"
 #include "meta/MessageBuyKeys.h"
 #include "meta/Modules.h"
@@ -67,8 +68,9 @@ bool RebornFlow::RewardReborn() {
 void RebornFlow::Continue() {
     HeroController* hero =
         Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
-    // Attached item models belong to the power-up code; without it there is nothing to drop.
-    if (hero && hero->HasMethod("ResetItemUse")) hero->CallMethod("ResetItemUse");
+    // Attached item models belong to the power-ups; without them there is nothing to drop.
+    if (auto* power = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<PowerUps>() : nullptr)
+        power->ResetItemUse();
     Modules::RebornGame();
     if (hero) {
         hero->ReStart();

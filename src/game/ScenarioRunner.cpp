@@ -4,9 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -49,6 +54,45 @@ bool StringMember(const NetWork::JsonValue& step, const char* name, std::string&
         return false;
     }
     out = v->AsString();
+    return true;
+}
+
+// The interface object at `path` below the interface root ("Canvas"), or below one of the root's
+// layers ("Pages", "Dialogs"), so that "containMainGame/MenuLayer/ButtonShop" needs no layer name.
+engine::GameObject* FindInterfaceObject(engine::World& world, const std::string& path) {
+    engine::GameObject* canvas = world.activeScene().FindRoot("Canvas");
+    if (!canvas || path.empty()) return nullptr;
+    if (engine::GameObject* found = canvas->FindChild(path)) return found;
+    for (const auto& layer : canvas->children())
+        if (engine::GameObject* found = layer->FindChild(path)) return found;
+    return nullptr;
+}
+
+engine::PointerHandler* PressTarget(engine::GameObject& object) {
+    for (const auto& c : object.components())
+        if (auto* handler = dynamic_cast<engine::PointerHandler*>(c.get()); handler && handler->HandlesPress())
+            return handler;
+    return nullptr;
+}
+
+// A press and release on the control itself, as a finger on its middle would make them; what is
+// drawn over it does not matter, so a script names the control it means.
+bool PressControl(engine::World& world, const std::string& path, std::string& error) {
+    engine::GameObject* object = FindInterfaceObject(world, path);
+    if (!object) return error = "there is no interface object \"" + path + "\"", false;
+    if (!object->activeInHierarchy()) return error = "\"" + path + "\" is hidden", false;
+    engine::PointerHandler* handler = PressTarget(*object);
+    if (!handler) return error = "\"" + path + "\" cannot be pressed", false;
+    if (auto* control = dynamic_cast<engine::Selectable*>(handler); control && !control->IsInteractable())
+        return error = "\"" + path + "\" is not interactable", false;
+    engine::PointerEventData press;
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        const glm::vec4 r = rect->screenRect();
+        press.position = press.pressPosition = {r.x + r.z / 2, r.y + r.w / 2};
+    }
+    handler->OnPointerDown(press);
+    handler->OnPointerUp(press);
+    handler->OnPointerClick(press);
     return true;
 }
 
@@ -98,6 +142,13 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
         engine::Input::QueueKey(it->second, true);
         Frames(1);
         engine::Input::QueueKey(it->second, false);
+        Frames(1);
+        return true;
+    });
+    AddStep("click", [this](const NetWork::JsonValue& s, std::string& e) {
+        std::string path;
+        if (!StringMember(s, "path", path, e)) return false;
+        if (!PressControl(world_, path, e)) return false;
         Frames(1);
         return true;
     });

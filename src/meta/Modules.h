@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Sprite.h"
 #include "meta/ListChallengeClass.h"
 #include "meta/ListMissionsClass.h"
 #include "meta/StatusGame.h"
@@ -130,6 +131,22 @@ class Modules {
     // The mission item kinds and the challenge letters (icons and track models), filled by the scene.
     static inline std::vector<ListMissionsClass> listMissions;
     static inline std::vector<ListChallengeClass> listChallenge;
+    // The reward icons by reward kind: coins, keys, hoverboards, head starts, score boosters.
+    static inline std::vector<engine::Sprite> listIconBonus;
+
+    // The run's mission panel: the item's icon and "taken/required".
+    static void UpdateValueMissions();
+    // The run's challenge panel: one letter per required letter, the collected ones highlighted.
+    static void UpdateValueChallenge();
+    // Grants a reward of kind `indexBonus` (coins, keys, hoverboards, head starts, score
+    // boosters), writes it and shows it on the bonus panel; an empty title hides the title.
+    // The panel has its own place in the HUD: `pointShow` is not used for it.
+    static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus, glm::vec3 pointShow);
+    // A mission item was taken: counts it, and completes the mission at its last item.
+    static void AddProgressMissions();
+    // A letter was taken (its text and its place in the word): counts it when it is the next
+    // one, and completes the challenge at the last letter.
+    static void AddProgressChallenge(std::string_view valueText, int indexText);
 
     // --- tuning -----------------------------------------------------------------------------
     static inline float speedGame = 0.78f;

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "content/scenes/GameFixture.h"
 #include "content/scenes/TrackStage.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ButtonItemBuy.h"
+#include "game/HeroController.h"
+#include "game/ModulesItems.h"
 #include "game/PageMainGame.h"
 #include "meta/Modules.h"
 
@@ -34,7 +42,114 @@ class PageMainGameRun : public scenetest::GameFixture {
         }
         return path;
     }
+    // A run in play with these items in the inventory.
+    void StartRunWith(int headStarts, int boosters) {
+        Modules::gameGuide = "NO";
+        Modules::totalHeadStart = headStarts;
+        Modules::totalScoreBooster = boosters;
+        PressKey(engine::KeyCode::Return);
+        WaitForStart();
+        StepThroughStart();
+    }
+    engine::GameObject* ItemButtons() { return Ui("Pages/containMainGame/containUIPlay/containButtonBuy"); }
+    // The shown item buttons: name and position.
+    std::vector<std::pair<std::string, glm::vec2>> ShownItems() {
+        std::vector<std::pair<std::string, glm::vec2>> shown;
+        for (const auto& child : ItemButtons()->children())
+            if (child->activeSelf() && !child->IsMarkedForDestroy())
+                shown.emplace_back(child->name, child->GetComponent<engine::RectTransform>()->anchoredPosition);
+        return shown;
+    }
+    static std::string Label(engine::GameObject* object, const char* child) {
+        return object->FindChild(child)->GetComponent<engine::Text>()->text;
+    }
 };
+
+using Items = std::vector<std::pair<std::string, glm::vec2>>;
+
+TEST_F(PageMainGameRun, TheRunOffersOneButtonPerOwnedItemStackedFromTheBottom) {
+    struct Case {
+        int headStarts, boosters;
+        Items shown;
+    };
+    const Case cases[] = {
+        {2, 0, {{"headStart", {0.0f, 0.0f}}}},
+        {0, 3, {{"scoreBooster", {0.0f, 0.0f}}}},
+        {1, 2, {{"headStart", {0.0f, 0.0f}}, {"scoreBooster", {0.0f, PageMainGame::kItemButtonSpacing}}}},
+        {0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.headStarts) + " head starts, " + std::to_string(c.boosters) + " boosters");
+        if (host) Relaunch(); else Launch();
+        ASSERT_TRUE(host->RunUntilScene("MainGame", 10.0f, kDt));
+        Wait(0.7f);
+        StartRunWith(c.headStarts, c.boosters);
+        EXPECT_EQ(ShownItems(), c.shown);
+        for (const auto& [name, at] : c.shown)
+            EXPECT_EQ(Label(ItemButtons()->FindChild(name), "Number"),
+                      std::to_string(name == "headStart" ? c.headStarts : c.boosters));
+    }
+    // A reward during the run: the buttons are made again through the page's named call.
+    Modules::totalHeadStart = 1;
+    Modules::totalScoreBooster = 4;
+    ASSERT_TRUE(Modules::pageMainGame->HasMethod("ReCreateButtonItemBuys"));
+    Modules::pageMainGame->CallMethod("ReCreateButtonItemBuys");
+    Step();
+    EXPECT_EQ(ShownItems(), (Items{{"headStart", {0.0f, 0.0f}}, {"scoreBooster", {0.0f, PageMainGame::kItemButtonSpacing}}}));
+    EXPECT_EQ(Label(ItemButtons()->FindChild("scoreBooster"), "Number"), "4");
+}
+
+TEST_F(PageMainGameRun, TheHeadStartWaitsForTheHoverbikeThenSpendsOneAndClosesAtZero) {
+    LaunchToMenu();
+    StartRunWith(2, 0);
+    engine::GameObject* button = ItemButtons()->FindChild("headStart");
+    ASSERT_NE(button, nullptr);
+
+    ModulesItems::SetAllowHoverbike(false);
+    EXPECT_TRUE(button->FindChild("IconLock")->activeSelf());
+    button->GetComponent<ButtonItemBuy>()->ClickButton();
+    EXPECT_EQ(Modules::totalHeadStart, 2) << "not while the hoverbike is not allowed";
+    EXPECT_FALSE(Modules::useCable);
+
+    ModulesItems::SetAllowHoverbike(true);
+    EXPECT_FALSE(button->FindChild("IconLock")->activeSelf());
+    Wait(0.3f);  // the button's pop
+    Tap(button);
+    EXPECT_EQ(Modules::totalHeadStart, 1);
+    EXPECT_EQ(Label(button, "Number"), "1");
+    EXPECT_TRUE(Modules::useCable) << "the head start rides the hoverbike";
+    EXPECT_TRUE(button->activeSelf());
+
+    ModulesItems::SetAllowHoverbike(true);
+    button->GetComponent<ButtonItemBuy>()->ClickButton();
+    EXPECT_EQ(Modules::totalHeadStart, 0);
+    Wait(0.4f);
+    EXPECT_FALSE(button->activeSelf()) << "the empty button closes";
+
+    Relaunch();
+    ASSERT_TRUE(host->RunUntilScene("MainGame", 10.0f, kDt));
+    EXPECT_EQ(Modules::totalHeadStart, 0) << "each use was saved";
+}
+
+TEST_F(PageMainGameRun, AKeyRewardOnTheMenuFloatsPlusNByTheCounterThenCountsIt) {
+    LaunchToMenu();
+    engine::GameObject* counter = Ui("Pages/containMainGame/MenuLayer/KeyCounter");
+    const int before = Modules::totalKey;
+    EXPECT_EQ(Label(counter, "Count"), std::to_string(before));
+    Modules::totalKey += 3;
+    std::string floated;
+    for (float t = 0.0f; t < 2.05f && floated.empty(); t += kDt) {
+        Step();
+        for (const auto& child : counter->children())
+            if (engine::GameObject* plus = child->FindChild("TextXPoint"); plus && child->activeSelf())
+                floated = plus->GetComponent<engine::Text>()->text;
+    }
+    EXPECT_EQ(floated, "+3") << "within 2 s of the reward";
+    EXPECT_EQ(Label(counter, "Count"), std::to_string(before)) << "the count follows the effect";
+    Wait(0.5f);
+    EXPECT_EQ(Label(counter, "Count"), std::to_string(before + 3));
+    for (const auto& child : counter->children()) EXPECT_EQ(child->FindChild("TextXPoint"), nullptr) << "the effect went";
+}
 
 TEST_F(PageMainGameRun, TapToPlayRunsTheStartAnimationAndPlaysFromTheStartPoint) {
     LaunchToMenu();
@@ -95,6 +210,59 @@ TEST_F(PageMainGameRun, HomeFromThePauseBringsBackTheMenuLayerAndANewRunStarts) 
     StepThroughStart();
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_TRUE(Hud()->activeSelf());
+}
+
+TEST_F(PageMainGameRun, AnActiveChallengeIsRemindedForTwoSecondsAtTheRunStart) {
+    LaunchToMenu();
+    Modules::dataMissionsUse.clear();
+    Modules::dataChallengeUse = "a;b;RUN;1;2,5";
+    StartRunWith(0, 0);
+    engine::GameObject* challenge = Modules::panelChallenge.get();
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_TRUE(challenge->activeSelf());
+    EXPECT_FALSE(Modules::panelMissions->activeSelf()) << "no mission is active";
+    Wait(PageMainGame::kChallengeReminderSeconds - 0.2f);
+    EXPECT_TRUE(challenge->activeSelf());
+    Wait(0.4f);
+    EXPECT_FALSE(challenge->activeSelf());
+    Modules::dataChallengeUse.clear();
+}
+
+TEST_F(PageMainGameRun, TheMenuShowsTheChosenHeroOnItsBoardTheChaserAndTheParkedCarUntilTheRunIsUnderWay) {
+    // The next game's scene builds its hero from the code left here.
+    struct Restore {
+        ~Restore() { Modules::codeHeroUse = "001"; }
+    } restore;
+    LaunchToMenu();
+    Modules::codeHeroUse = "003";
+    Modules::pageMainGame->gameObject()->GetComponent<PageMainGame>()->ResetGame();
+    Step();
+    auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
+    auto* page = Modules::pageMainGame->gameObject()->GetComponent<PageMainGame>();
+    EXPECT_EQ(hero->idHero, "003");
+    ASSERT_NE(hero->aniHero.get(), nullptr);
+    EXPECT_TRUE(hero->aniHero->IsPlaying(hero->aniActionMenu));
+    EXPECT_EQ(hero->gameObject()->GetComponentsInChildren<engine::AnimationPlayer>(true).size(), 1u)
+        << "one model, the old one gone";
+    engine::GameObject* board = ModulesItems::FindDeep(hero->transform(), "Skis");
+    ASSERT_NE(board, nullptr) << "the hero stands on its board";
+    EXPECT_NE(ModulesItems::FindDeep(hero->aniHero->transform(), "Skis"), nullptr) << "on the new model";
+    ASSERT_NE(page->carPolice.get(), nullptr);
+    EXPECT_TRUE(page->carPolice->activeInHierarchy());
+    const glm::vec3 ground(0.0f, Modules::pointHeroTerrain, 0.0f);
+    EXPECT_NEAR(glm::length(page->carPolice->transform()->position() - (page->pointPoliceCar + ground)), 0.0f, 1e-3f);
+    ASSERT_NE(page->createEnemyLeft.get(), nullptr);
+    EXPECT_NEAR(glm::length(page->createEnemyLeft->transform()->position() - (page->pointStartEnemyLeft + ground)), 0.0f,
+                1e-3f);
+
+    Modules::gameGuide = "NO";
+    PressKey(engine::KeyCode::Return);
+    WaitForStart();
+    EXPECT_EQ(ModulesItems::FindDeep(hero->transform(), "Skis"), nullptr) << "the board goes at the start";
+    StepThroughStart();
+    EXPECT_TRUE(page->carPolice->activeSelf());
+    Wait(PageMainGame::kHideCarSeconds);
+    EXPECT_FALSE(page->carPolice->activeSelf()) << "the car is hidden 5 s into the start";
 }
 
 }  // namespace

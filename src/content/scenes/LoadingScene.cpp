@@ -1,5 +1,6 @@
 #include "content/scenes/LoadingScene.h"
 
+#include "content/scenes/AerialPool.h"
 #include "content/scenes/SceneRoots.h"
 #include "content/scenes/TrackStage.h"
 #include "content/scenes/UiKit.h"
@@ -78,6 +79,7 @@ void LoadingScene::Build(engine::Scene&) {
     engine::GameObject* poolTerrains = roots.Add("PoolTerrains");
     auto* builder = poolTerrains->AddComponent<CreatePoolTerrains>();
     engine::GameObject* poolOthers = roots.Add("PoolOthers");
+    AerialPool::Build(*poolOthers);
     engine::GameObject* templates = roots.Add("SegmentTemplates", false);
     TrackStage::FillPools(*builder, *templates);
 

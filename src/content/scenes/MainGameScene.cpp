@@ -1,11 +1,17 @@
 #include "content/scenes/MainGameScene.h"
 
+#include "content/scenes/BonusRoadPanels.h"
+#include "content/models/BoardBuilder.h"
+#include "content/models/CharacterBuilder.h"
+#include "content/models/CharacterCatalog.h"
+#include "content/models/PatrolCarBuilder.h"
 #include "content/scenes/ChaserStage.h"
 #include "content/scenes/DebugKeys.h"
 #include "content/scenes/LanguageIcons.h"
 #include "content/scenes/LanguagePicker.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuLayer.h"
+#include "content/scenes/MissionPanels.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/SaveMeDialog.h"
 #include "content/scenes/RunHud.h"
@@ -19,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/LoadDataGame.h"
+#include "game/HeroController.h"
 #include "game/PageMainGame.h"
 #include "game/PageMainGameInput.h"
 #include "game/RunEffectPanel.h"
@@ -30,6 +37,11 @@ namespace Korvane::Dashvale {
 namespace {
 
 constexpr glm::vec4 kCover{0.07f, 0.09f, 0.17f, 1.0f};
+// The menu's cast as the menu camera frames it: the chaser just behind the hero on the left, its
+// patrol car parked beside the right-hand rails, clear of the lane.
+constexpr glm::vec3 kPointStartEnemyLeft{-1.9f, 0.0f, 2.2f};
+constexpr glm::vec3 kPointPoliceCar{6.5f, 0.0f, 13.0f};
+constexpr float kAnglePoliceCar = -12.0f;
 
 void SoundPool(engine::GameObject& root) {
     Modules::audioSource.clear();
@@ -76,11 +88,52 @@ void ConnectPage(PageMainGame& page, engine::GameObject* pages, engine::GameObje
     if (auto* input = page.gameObject()->GetComponent<PageMainGameInput>()) input->touchArea = touch;
     page.mesPauseGame = dialogs->FindChild("mesPauseGame");
     page.mesSetting = dialogs->FindChild("mesSetting");
+    page.getSkisBox = dialogs->FindChild("getSkisBox");
+    page.getKeysBox = dialogs->FindChild("getKeysBox");
+    page.missionsBox = dialogs->FindChild("missionsBox");
+    page.challengeBox = dialogs->FindChild("challengeBox");
+    page.rateBox = dialogs->FindChild("rateBox");
+    page.shareFBBox = dialogs->FindChild("shareFBBox");
+    page.inviteFBBox = dialogs->FindChild("inviteFBBox");
     page.listMessages.clear();
     for (const char* name : {"mesSaveMeBox", "mesPauseGame", "mesCountTime", "mesNotEnoughKey", "mesSetting", "getSkisBox",
                              "getKeysBox", "missionsBox", "challengeBox", "MessageListLanguage", "rateBox", "shareFBBox",
                              "inviteFBBox", "bonusFirstBox"})
         if (engine::GameObject* dialog = dialogs->FindChild(name)) page.listMessages.emplace_back(dialog);
+}
+
+// Dialogs the menu opens whose contents arrive later: a titled shell with a close button until
+// then, made only where no builder put the real one.
+void DialogShells(engine::GameObject* dialogs) {
+    const std::pair<const char*, const char*> shells[] = {{"getSkisBox", "menuGetHoverboard"},
+                                                          {"getKeysBox", "menuGetKeys"},
+                                                          {"missionsBox", "menuMissions"},
+                                                          {"challengeBox", "menuChallenge"},
+                                                          {"inviteFBBox", "menuInvite"}};
+    for (const auto& [name, title] : shells)
+        if (!dialogs->FindChild(name)) PageShells::Dialog(dialogs, name, title);
+}
+
+// The page's menu characters: the chosen hero's model and board come from the model builders.
+void MenuCast(PageMainGame& page, engine::GameObject& props) {
+    page.scaleHero = 1.0f;  // the models are built to the world's scale
+    page.pointStartEnemyLeft = kPointStartEnemyLeft;
+    page.pointPoliceCar = kPointPoliceCar;
+    page.anglePoliceCar = kAnglePoliceCar;
+    engine::GameObject* car = PatrolCarBuilder::Build(&props);
+    car->name = "policeCar";
+    car->SetActive(false);
+    page.policeCar = car;
+    page.buildHeroModel = [](const std::string& code, engine::GameObject* parent) -> engine::GameObject* {
+        engine::GameObject* model = CharacterBuilder::BuildHero(code, {}, parent);
+        const CharacterLook* look = CharacterCatalog::Hero(code);
+        if (auto* hero = model && look ? parent->GetComponent<HeroController>() : nullptr)
+            hero->codeBody = std::string(look->codeBody);
+        return model;
+    };
+    page.buildBoardModel = [](const std::string& code, engine::GameObject* parent) {
+        return BoardBuilder::Build(code, parent);
+    };
 }
 
 Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources, PageMainGame& page) {
@@ -93,9 +146,10 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     PageShells::Dialog(dialogs, "mesNotEnoughKey", "playKeyNeed");
     PageShells::Dialog(dialogs, "bonusFirstBox", "playBonusTitle");
     ui.picker = LanguagePicker::Build(dialogs);
-    ui.picker->listRefreshLanguage = {root};
+    // The page sits outside the interface: it hears of a new language beside the canvas.
+    ui.picker->listRefreshLanguage = {root, page.gameObject()};
 
-    MenuLayer::Build(pages, ui.picker);
+    MenuLayer::Build(pages, ui.picker, page);
     PageShells::Page(pages, "containHeroConstruct", "heroCharacters", dialogs);
     PageShells::Page(pages, "containAchievement", "topScore", dialogs);
     PageShells::Page(pages, "containShopItem", "menuShop", dialogs);
@@ -103,7 +157,10 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
     SettingsDialogs::Attach(pages, dialogs, ui.picker);
     SaveMeDialog::Attach(dialogs);
+    DialogShells(dialogs);
     ConnectPage(page, pages, dialogs);
+    MissionPanels::Build(pages->FindChild("containMainGame/containUIPlay"));
+    BonusRoadPanels::Build(pages->FindChild("containMainGame/containUIPlay"));
     resources.textWaitMoment = WaitMomentLabel(root);
 
     engine::GameObject* opening = UiKit::FadePanel(root, "EffectPanel", kCover, 1.0f);
@@ -135,6 +192,7 @@ void MainGameScene::Build(engine::Scene&) {
     PageMainGame* page = TrackStage::Build(*mainCamera, roots);
     ChaserStage::Build(roots);
     page->menuStreet = street;
+    MenuCast(*page, *roots.Add("MenuProps"));
 
     Interface ui = BuildInterface(roots.Add("Canvas"), *resources, *page);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;

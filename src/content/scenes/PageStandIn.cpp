@@ -20,6 +20,13 @@ void PageStandIn::CallStart() {
 void PageStandIn::ClickHome() {
     if (engine::GameObject* page = container.get()) page->SetActive(false);
     if (engine::GameObject* menu = Modules::containMainGame.get()) menu->SetActive(true);
+    // Home is the main page's reset (menu layer, characters, track), not only the run state's.
+    if (engine::Component* input = Modules::pageMainGame.get())
+        for (const auto& c : input->gameObject()->components())
+            if (c->HasMethod("ResetGame")) {
+                c->CallMethod("ResetGame");
+                return;
+            }
     Modules::ResetGame();
 }
 

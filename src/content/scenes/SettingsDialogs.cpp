@@ -34,6 +34,7 @@ constexpr float kRowStep = 56.0f;
 constexpr float kRowHeight = 50.0f;
 constexpr glm::vec2 kValueSize{170.0f, 46.0f};
 constexpr float kCountStepSeconds = 0.8f;
+constexpr glm::vec4 kCountBackdrop{0.05f, 0.07f, 0.14f, 0.78f};
 
 UiKit::LabelSetup Owned(int size = UiStyle::kButtonTextSize) {
     UiKit::LabelSetup label;
@@ -235,6 +236,9 @@ engine::GameObject* SettingsDialogs::BuildCountdown(engine::GameObject* dialogs)
     engine::GameObject* panel = UiKit::Node(dialogs, "mesCountTime", UiRect::Fill());
     panel->SetActive(false);
     auto* count = panel->AddComponent<MessageTimeCount>();
+    // The digits stand over the bright street: a dark card keeps them readable.
+    UiKit::Panel(panel, "Backdrop", UiRect::Centre({0.0f, 25.0f}, {320.0f, 260.0f}), kCountBackdrop)->raycastTarget =
+        false;
     UiKit::LabelSetup startIn = Owned(40);
     startIn.color = UiStyle::kText;
     count->textStartIn = UiKit::Label(panel, "TextStartIn", UiRect::Centre({0.0f, 90.0f}, {420.0f, 60.0f}), startIn);

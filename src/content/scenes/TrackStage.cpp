@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "content/models/CharacterBuilder.h"
+#include "content/models/CharacterCatalog.h"
+#include "content/models/PowerUpModels.h"
 #include "content/scenes/PlaceholderTrack.h"
 #include "content/scenes/SceneRoots.h"
 #include "content/sound/GameSounds.h"
@@ -18,12 +20,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/BalloonFlight.h"
+#include "game/BonusRoadRun.h"
 #include "game/CameraController.h"
 #include "game/HeroContacts.h"
 #include "game/HeroController.h"
 #include "game/HeroTuning.h"
 #include "game/PageMainGame.h"
 #include "game/PageMainGameInput.h"
+#include "game/PowerUps.h"
 #include "game/TerrainController.h"
 #include "meta/Modules.h"
 
@@ -58,6 +64,50 @@ TerrainController* Track(engine::GameObject& camera) {
     return track;
 }
 
+// Speed lines streaming past the runner while a fast flight lasts.
+void SpeedLines(engine::GameObject& hero) {
+    engine::GameObject* node = engine::GameObject::Create("ParSpeedFly", &hero);
+    node->transform()->SetLocalPosition({0.0f, 1.5f, 14.0f});
+    auto* lines = node->AddComponent<engine::ParticleSystem>();
+    lines->playOnAwake = false;
+    lines->loop = true;
+    lines->duration = 1.0f;
+    lines->emissionRate = 60.0f;
+    lines->maxParticles = 80;
+    lines->startLifetime = {0.25f, 0.4f};
+    lines->startSpeed = {45.0f, 60.0f};
+    lines->startSize = {0.05f, 0.1f};
+    lines->startColor = {1.0f, 1.0f, 1.0f, 0.7f};
+    lines->endColor = {0.8f, 0.9f, 1.0f, 0.0f};
+    lines->direction = {0.0f, 0.0f, -1.0f};
+    lines->spreadAngle = 4.0f;
+    lines->shapeRadius = 4.0f;
+    lines->additive = true;
+    Modules::parSpeedFly = node;
+}
+
+// The flash of the hoverboard taking a crash.
+void ShieldBurst(engine::GameObject& hero) {
+    engine::GameObject* node = engine::GameObject::Create("ParSkisCollider", &hero);
+    node->transform()->SetLocalPosition({0.0f, 0.9f, 0.0f});
+    auto* burst = node->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->duration = 0.6f;
+    burst->burstCount = 60;
+    burst->emissionRate = 0.0f;
+    burst->maxParticles = 60;
+    burst->startLifetime = {0.3f, 0.6f};
+    burst->startSpeed = {4.0f, 9.0f};
+    burst->startSize = {0.1f, 0.25f};
+    burst->endSizeScale = 0.2f;
+    burst->startColor = {0.5f, 0.9f, 1.0f, 1.0f};
+    burst->endColor = {1.0f, 1.0f, 1.0f, 0.0f};
+    burst->spreadAngle = 180.0f;
+    burst->simulationSpace = engine::ParticleSimulationSpace::World;
+    burst->additive = true;
+    Modules::parSkisCollider = node;
+}
+
 HeroController* Hero(engine::GameObject& root) {
     const int layer = engine::LayerMask::NameToLayer("QRX-Hero");
     const HeroTuning& tuning = HeroTuning::Shared();
@@ -75,11 +125,17 @@ HeroController* Hero(engine::GameObject& root) {
     hero->pointCheckRay = probe;
     if (engine::GameObject* model = CharacterBuilder::BuildHero(Modules::codeHeroUse, {}, &root))
         hero->aniHero = model->GetComponent<engine::AnimationPlayer>();
+    if (const CharacterLook* look = CharacterCatalog::Hero(Modules::codeHeroUse)) hero->codeBody = look->codeBody;
+    root.AddComponent<BalloonFlight>();
+    root.AddComponent<BonusRoadRun>();
     auto* contacts = root.AddComponent<HeroContacts>();
     contacts->hero = hero;
     contacts->audioCoin = GameSounds::Shared().GetClip("coin");
     contacts->audioItem = GameSounds::Shared().GetClip("key");
-    hero->powerHooks = contacts;
+    // The hero asks the power-ups; they pass the obstacle questions on to the contacts.
+    hero->powerHooks = root.AddComponent<PowerUps>();
+    SpeedLines(root);
+    ShieldBurst(root);
     Modules::mainCharacter = &root;
     return hero;
 }
@@ -96,6 +152,9 @@ void TrackStage::FillPools(CreatePoolTerrains& pool, engine::GameObject& templat
 PageMainGame* TrackStage::Build(engine::GameObject& mainCamera, SceneRoots& roots) {
     TerrainController* track = Track(mainCamera);
     HeroController* hero = Hero(*roots.Add("Hero"));
+    // Outside the hero: its attachments are found by name below it.
+    PowerUpModels::Build(*roots.Add("ItemModels", false), Modules::codeSkisUse);
+    hero->mySkis = Modules::itemSkis;
     // Where the start animation shows the hero, a little ahead of its start point.
     engine::GameObject* show = engine::GameObject::Create("PointShowHero", hero->gameObject());
     show->transform()->SetLocalPosition(kPointShowHero);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "content/models/PickupModels.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,8 +31,6 @@ using engine::GameObject;
 constexpr float kLane = 5.0f;
 constexpr float kGroundDepth = 0.5f;
 constexpr float kCoinRadius = 0.45f;
-constexpr float kCoinThickness = 0.12f;
-constexpr glm::vec4 kGold{1.0f, 0.80f, 0.18f, 1.0f};
 constexpr glm::vec4 kWindow{0.16f, 0.22f, 0.30f, 1.0f};
 constexpr glm::vec4 kLamp{1.0f, 0.95f, 0.70f, 1.0f};
 constexpr glm::vec4 kBarrierStripe{0.95f, 0.95f, 0.92f, 1.0f};
@@ -253,27 +252,14 @@ void Gate(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     Item(o, TypeItems::nextGate, e.percentShow)->pointFllow = Node(o, "PointFollow", {0.0f, h * 0.5f, 0.0f});
 }
 
-glm::vec4 ItemColour(TypeItems item) {
-    switch (item) {
-        case TypeItems::key: return {0.25f, 0.55f, 1.0f, 1.0f};
-        case TypeItems::mysteryBox: return {0.65f, 0.35f, 0.95f, 1.0f};
-        case TypeItems::roadBonus:
-        case TypeItems::boxBonus: return {1.0f, 0.55f, 0.10f, 1.0f};
-        case TypeItems::trampoline: return {0.20f, 0.85f, 0.45f, 1.0f};
-        default: return IsPowerUp(item) ? glm::vec4(0.95f, 0.25f, 0.55f, 1.0f) : glm::vec4(0.9f, 0.9f, 0.9f, 1.0f);
-    }
-}
-
 void Pickup(GameObject* o, const LayoutObject& e, TypeItems type) {
     const float len = Length(e);
     const float w = 2.0f * InfoOf(e.kind).halfWidth;
     o->transform()->SetLocalPosition(o->transform()->localPosition() + glm::vec3(0.0f, e.y, 0.0f));
-    GameObject* model = Node(o, "Model", {0.0f, 1.0f, 0.0f});
-    const glm::vec3 size = type == TypeItems::trampoline ? glm::vec3(w, 0.4f, len) : glm::vec3(0.8f);
-    if (type == TypeItems::trampoline) model->transform()->SetLocalPosition({0.0f, 0.2f, 0.0f});
-    Look(model, engine::Mesh::Box(size, ItemColour(type)), true);
+    GameObject* model = PickupModels::Build(type, o);
     Box(o, {w, 2.0f, len}, {0.0f, 1.0f, 0.0f}, true);
     ItemInformation* item = Item(o, type, e.percentShow);
+    // A trampoline is a pad to land on, not a prize: it does not turn.
     if (type != TypeItems::trampoline) item->meshShow = model;
 }
 
@@ -347,26 +333,19 @@ void LinkOthers(const std::vector<LayoutObject>& list, const std::vector<GameObj
 
 // --- coins --------------------------------------------------------------------------------------
 
-const std::shared_ptr<engine::Mesh>& CoinMesh() {
-    static const auto mesh = [] {
-        engine::MeshBuilder coin;
-        // Standing on edge, facing the hero.
-        coin.AddCylinder(glm::vec3(0.0f), kCoinRadius, kCoinThickness, 10, kGold,
-                         glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
-        return coin.Build();
-    }();
-    return mesh;
-}
-
+// A coin group is one pick-up standing at its first coin, over the coins it reveals when it
+// comes near; it sits in a slot of its own, so that the segment reset starts the group (the
+// grandchildren of coinDisplays) and its draw decides for the whole line.
 GameObject* CoinGroupObject(GameObject* holder, const CoinGroup& g, size_t index, float segmentLength) {
-    GameObject* group = Node(holder, "Coins" + (g.id.empty() ? std::to_string(index) : "_" + g.id),
-                             {static_cast<float>(g.lane) * kLane, 0.0f, -segmentLength / 2});
+    GameObject* slot = Node(holder, "Coins" + (g.id.empty() ? std::to_string(index) : "_" + g.id),
+                            {static_cast<float>(g.lane) * kLane, 0.0f, -segmentLength / 2});
+    const float first = g.CoinZ(0);
+    GameObject* group = Node(slot, "Line", {0.0f, 0.0f, first});
     Item(group, TypeItems::coin, g.percentShow)->checkShowItems = true;
     for (int i = 0; i < g.count; ++i) {
-        GameObject* coin = Node(group, "Coin" + std::to_string(i), {0.0f, g.CoinY(i), g.CoinZ(i)});
-        Look(coin, CoinMesh(), true);
+        GameObject* coin = Node(group, "Coin" + std::to_string(i), {0.0f, g.CoinY(i), g.CoinZ(i) - first});
         Box(coin, glm::vec3(2.0f * kCoinRadius, 2.0f * kCoinRadius, 0.6f), glm::vec3(0.0f), true);
-        Item(coin, TypeItems::coin, 100)->meshShow = coin;
+        Item(coin, TypeItems::coin, 100)->meshShow = PickupModels::Build(TypeItems::coin, coin);
     }
     return group;
 }

@@ -72,7 +72,9 @@ TrackTuning TrackTuning::Load(const std::string& file) {
                 {"bodyHeight", &h.bodyHeight, true},
                 {"bodyDepth", &h.bodyDepth, true},
                 {"pushAfterAction", &h.pushAfterAction, false},
-                {"pushRoll", &h.pushRoll, false}},
+                {"pushRoll", &h.pushRoll, false},
+                {"speedJumpBonus", &h.speedJumpBonus, true},
+                {"speedBalloonFly", &h.speedBalloonFly, true}},
                report);
     World& w = t.world;
     ReadFields(root->Find("world"), name + ": world", "the world section",

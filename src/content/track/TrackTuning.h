@@ -22,6 +22,9 @@ class TrackTuning {
         float bodyDepth = 0.8f;
         float pushAfterAction = 7.0f;  // AddForceHero at the top of a jump and off an edge
         float pushRoll = 20.0f;        // AddForceHero of a roll
+        // Read for the hero (HeroTuning); no route needs them.
+        float speedJumpBonus = 1.0f;   // the rise into the bonus road
+        float speedBalloonFly = 1.0f;  // the balloon's climb
     };
     struct World {
         float numEditSpeed = 0.75f;    // world speed per unit of speedGame (units per second)

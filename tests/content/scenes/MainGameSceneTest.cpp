@@ -122,7 +122,7 @@ TEST_F(MainGameScene, TheMenuShowsTheCountsAndATapOnPlayStartsTheRun) {
     EXPECT_EQ(Label("Pages/containMainGame/MenuLayer/KeyCounter/Count")->text, "0");
     EXPECT_EQ(Label("Pages/containMainGame/MenuLayer/SkisCounter/Count")->text, "5");
     Modules::totalKey = 12;
-    Step();
+    Wait(2.5f);  // a new count follows its "+N" effect
     EXPECT_EQ(Label("Pages/containMainGame/MenuLayer/KeyCounter/Count")->text, "12");
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
     Tap(Ui("Pages/containMainGame/MenuLayer/ButtonTapToPlay"));

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace Korvane::Dashvale {
+
+// The in-run holders of the power-up side: the timer panels' holder (containMesItems) with its
+// two column markers, the panel template, the floating "+N" effect's holder and template, and
+// the timer icons (ModulesItems::listIconItem).
+class ItemPanels {
+  public:
+    ItemPanels() = delete;
+
+    // Where the two columns start, from the bottom corners of the in-run layer.
+    static constexpr float kColumnInset = 16.0f;
+    static constexpr float kColumnBottom = 150.0f;
+    static constexpr float kPanelWidth = 200.0f;
+    static constexpr float kPanelHeight = 52.0f;
+
+    // Built in the in-run layer ("containUIPlay").
+    static void Build(engine::GameObject* layer);
+
+  private:
+    static engine::GameObject* PanelTemplate(engine::GameObject* parent);
+    static engine::GameObject* AddPointTemplate(engine::GameObject* parent);
+    static void Icons();
+};
+
+}  // namespace Korvane::Dashvale

@@ -1,0 +1,202 @@
+#include "game/ModulesItems.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ItemAddHero.h"
+#include "game/PanelShowUseItem.h"
+#include "meta/Modules.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+engine::GameObject* PanelTemplate() {
+    engine::GameObject* found = ModulesItems::panelShowUseItem.get();
+    return found && found->GetComponent<PanelShowUseItem>() ? found : nullptr;
+}
+
+template <class Visit>
+void ForEachPanel(Visit visit) {
+    engine::GameObject* holder = Modules::containMesItems.get();
+    if (!holder) return;
+    for (const auto& child : holder->children())
+        if (auto* panel = child->GetComponent<PanelShowUseItem>();
+            panel && !child->IsMarkedForDestroy() && !panel->Gone())
+            visit(*panel);
+}
+
+PanelShowUseItem* PanelOf(TypeItems codeItem) {
+    PanelShowUseItem* found = nullptr;
+    ForEachPanel([&](PanelShowUseItem& panel) {
+        if (!found && panel.codeItemNow == codeItem) found = &panel;
+    });
+    return found;
+}
+
+// With the item buttons shown (head starts or score boosters owned) they take the left column.
+int FreeSlot() {
+    std::vector<int> used;
+    ForEachPanel([&](PanelShowUseItem& panel) { used.push_back(panel.numberSlot); });
+    const bool buttonsShown = Modules::totalHeadStart > 0 || Modules::totalScoreBooster > 0;
+    const int step = buttonsShown ? 2 : 1;
+    for (int slot = buttonsShown ? 1 : 0;; slot += step)
+        if (std::find(used.begin(), used.end(), slot) == used.end()) return slot;
+}
+
+void Open(engine::GameObject& panel) {
+    if (auto* animator = panel.GetComponent<engine::Animator>()) {
+        animator->ResetTrigger("TriOpen");
+        animator->ResetTrigger("TriClose");
+        animator->SetTrigger("TriOpen");
+    }
+}
+
+void Fill(engine::GameObject& panel, TypeItems codeItem, const engine::Sprite& icon) {
+    if (engine::GameObject* child = panel.FindChild("Icon"))
+        if (auto* image = child->GetComponent<engine::Image>()) image->sprite = icon;
+    if (engine::GameObject* child = panel.FindChild("RunTime"))
+        if (auto* image = child->GetComponent<engine::Image>()) image->fillAmount = 1.0f;
+    if (engine::GameObject* child = panel.FindChild("Number"))
+        if (auto* text = child->GetComponent<engine::Text>())
+            text->text =
+                codeItem == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : std::string();
+}
+
+engine::GameObject* FindIn(engine::GameObject& node, const std::string& name) {
+    for (const auto& child : node.children()) {
+        if (child->name == name) return child.get();
+        if (engine::GameObject* deeper = FindIn(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+glm::vec2 ModulesItems::GetTimeItemUse(TypeItems codeItem) {
+    glm::vec2 base = Modules::timeUseSkis;
+    int level = Modules::levelUpgradeSkis;
+    switch (codeItem) {
+        case TypeItems::sneaker:
+            base = Modules::timeUsePower, level = Modules::levelUpgradePower;
+            break;
+        case TypeItems::magnet:
+            base = Modules::timeUseMagnet, level = Modules::levelUpgradeMagnet;
+            break;
+        case TypeItems::jetpack:
+            base = Modules::timeUseRocket, level = Modules::levelUpgradeRocket;
+            break;
+        case TypeItems::xpoint:
+            base = Modules::timeUseXPoint, level = Modules::levelUpgradeXPoint;
+            break;
+        case TypeItems::hoverbike:
+            base = Modules::timeUseCable, level = Modules::levelUpgradeCable;
+            break;
+        default:
+            break;
+    }
+    return base + glm::vec2(Modules::timeAddPerLevel * static_cast<float>(level));
+}
+
+void ModulesItems::SetPanelShowItem(TypeItems codeItem, const engine::Sprite& icon) {
+    if (PanelShowUseItem* shown = PanelOf(codeItem)) {
+        Open(*shown->gameObject());
+        shown->ResetTime(GetTimeItemUse(codeItem));
+        return;
+    }
+    engine::GameObject* prefab = PanelTemplate();
+    if (!prefab || !Modules::containMesItems) {
+        engine::Log::Warning("power-ups: no timer panel template; the power-up runs without a panel");
+        return;
+    }
+    const int slot = FreeSlot();
+    engine::GameObject* panel = engine::GameObject::Instantiate(*prefab, Modules::containMesItems.get());
+    panel->name = std::string("Panel") + std::string(TypeItemsName(codeItem));
+    auto* timer = panel->GetComponent<PanelShowUseItem>();
+    timer->numberSlot = slot;
+    timer->codeItemNow = codeItem;
+    timer->PlaceInSlot();
+    timer->ResetTime(GetTimeItemUse(codeItem));
+    Fill(*panel, codeItem, icon);
+    panel->SetActive(true);
+    Open(*panel);
+}
+
+engine::GameObject* ModulesItems::FindDeep(engine::Transform* tran, const std::string& name) {
+    if (!tran || name.empty()) return nullptr;
+    return FindIn(*tran->gameObject(), name);
+}
+
+engine::GameObject* ModulesItems::SetModelUseItem(engine::Transform* tran, const std::string& codeBody,
+                                                  engine::GameObject* itemAdd, const std::string& nameItem,
+                                                  bool autoScale) {
+    if (!tran || !itemAdd) return nullptr;
+    const auto* setup = itemAdd->GetComponent<ItemAddHero>();
+    const SetupItemBody* entry = setup ? setup->Find(codeBody) : nullptr;
+    if (!entry) {
+        engine::Log::Warning("power-ups: '" + itemAdd->name + "' has no place on body " + codeBody);
+        return nullptr;
+    }
+    engine::GameObject* bone = FindDeep(tran, entry->nameBoneAdd);
+    if (!bone) {
+        engine::Log::Warning("power-ups: no bone '" + entry->nameBoneAdd + "' for " + nameItem);
+        return nullptr;
+    }
+    engine::GameObject* model = engine::GameObject::Instantiate(*itemAdd, bone);
+    model->name = nameItem;
+    engine::Transform* t = model->transform();
+    t->SetLocalPosition(entry->localPoint);
+    t->SetLocalEulerAngles(entry->localAngle);
+    if (autoScale) t->SetLocalScale(entry->localScale);
+    model->SetActive(true);
+    return model;
+}
+
+void ModulesItems::RemoveModelUseItem(engine::Transform* tran, const std::string& nameItem) {
+    // A model of that name can be there twice for a frame (removed and attached again), so
+    // the ones already going are skipped.
+    while (engine::GameObject* model = FindDeep(tran, nameItem)) {
+        model->name += "~";
+        engine::Object::Destroy(model);
+    }
+}
+
+engine::GameObject* ModulesItems::HideModelUseItem(engine::Transform* tran, const std::string& nameItem) {
+    engine::GameObject* model = FindDeep(tran, nameItem);
+    if (model) model->SetActive(false);
+    return model;
+}
+
+// The lock follows the value even when it does not change: a button made while the hoverbike
+// was already barred has to show it too.
+void ModulesItems::SetAllowHoverbike(bool valueSet) {
+    Modules::allowUseHoverbike = valueSet;
+    engine::GameObject* buttons = Modules::containButtonBuy.get();
+    engine::GameObject* button = buttons ? buttons->FindChild("headStart") : nullptr;
+    if (engine::GameObject* lock = button ? button->FindChild("IconLock") : nullptr)
+        lock->SetActive(!valueSet);
+}
+
+void ModulesItems::ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, engine::GameObject* parent,
+                                           float timeDestroy) {
+    engine::GameObject* prefab = Modules::panelEffectAddPoint.get();
+    if (!prefab || !parent) return;
+    engine::GameObject* effect = engine::GameObject::Instantiate(*prefab, parent);
+    if (auto* rect = effect->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = glm::vec2(location);
+    else
+        effect->transform()->SetLocalPosition(location);
+    if (engine::GameObject* child = effect->FindChild("TextXPoint"))
+        if (auto* text = child->GetComponent<engine::Text>()) text->text = "+" + std::to_string(pointAdd);
+    effect->SetActive(true);
+    engine::Object::Destroy(effect, timeDestroy);
+}
+
+}  // namespace Korvane::Dashvale

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/RectTransform.h"
+#include "game/HeroContacts.h"
+#include "game/PanelShowUseItem.h"
+#include "game/PowerUps.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+// A run with a board under the runner, the magnet in its hand and super sneakers on, drawn
+// offscreen and kept as "power-ups.png" in the build folder's "screenshots".
+class PowerUpsScreenshot : public scenetest::GameFixture {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        GameFixture::SetUp();
+        std::filesystem::create_directories(folder);
+    }
+    GameHost::Options HostOptions() override {
+        GameHost::Options options = GameFixture::HostOptions();
+        options.render = true;
+        options.hiddenWindow = true;
+        options.vsync = false;
+        return options;
+    }
+    std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";
+};
+
+TEST_F(PowerUpsScreenshot, TimerPanelsShowTheirIconsAndBarsBesideTheRun) {
+    LaunchToMenu();
+    Modules::gameGuide = "NO";
+    Modules::totalSkis = 3;
+    PressKey(engine::KeyCode::Return);
+    for (int frame = 0; Modules::statusGame != StatusGame::play && frame < 600; ++frame) Step();
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    engine::GameObject* hero = Modules::mainCharacter.get();
+    hero->GetComponent<PowerUps>()->UseSkis();
+    auto* contacts = hero->GetComponent<HeroContacts>();
+    contacts->RunFunctionItem(TypeItems::magnet, 0.0f, false);
+    contacts->RunFunctionItem(TypeItems::sneaker, 0.0f, false);
+    Wait(1.0f);
+    std::vector<uint8_t> pixels;
+    ASSERT_TRUE(engine::Screenshot::ReadPixels(engine::Screen::width, engine::Screen::height, pixels));
+    EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/power-ups.png", engine::Screen::width,
+                                             engine::Screen::height, pixels));
+    int panels = 0;
+    for (const auto& child : Modules::containMesItems->children()) {
+        auto* panel = child->GetComponent<PanelShowUseItem>();
+        if (!panel) continue;
+        ++panels;
+        const glm::vec4 r = child->FindChild("Icon")->GetComponent<engine::RectTransform>()->screenRect();
+        ASSERT_GT(r.z, 10.0f);
+        const glm::vec3 centre =
+            engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height,
+                                        static_cast<int>(r.x + r.z / 2), static_cast<int>(r.y + r.w / 2));
+        EXPECT_GT(centre.r + centre.g + centre.b, 200.0f) << "an icon shows on panel " << child->name;
+    }
+    EXPECT_EQ(panels, 3);
+}
+
+}  // namespace
+}  // namespace Korvane::Dashvale
