@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "AllocCounter.h"
 #include "content/GameHost.h"
+#include "content/autopilot/Autopilot.h"
 #include "engine/core/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "meta/Modules.h"
@@ -28,23 +29,28 @@ void StartRun(Korvane::Dashvale::GameHost& host) {
     host.RunUntilScene("MainGame", 10.0f, kDt);
     for (int i = 0; i < 60; ++i) host.Step(kDt);
     Modules::gameGuide = "NO";
+    Modules::bonusFirst = 1;
+    Modules::totalSkis = 40;  // the inventory a seasoned player brings
     engine::Input::QueueKey(engine::KeyCode::Return, true);
     host.Step(kDt);
     engine::Input::QueueKey(engine::KeyCode::Return, false);
     for (int i = 0; i < 120 && Modules::statusGame != StatusGame::play; ++i) host.Step(kDt);
 }
 
-// A lane change, a jump or a roll every 40 frames, as a player's thumb might.
-void Steer(int frame) {
-    static const engine::KeyCode pattern[] = {engine::KeyCode::LeftArrow, engine::KeyCode::UpArrow,
-                                              engine::KeyCode::RightArrow, engine::KeyCode::DownArrow};
-    const engine::KeyCode key = pattern[(frame / 40) % 4];
-    if (frame % 40 == 0) engine::Input::QueueKey(key, true);
-    if (frame % 40 == 1) engine::Input::QueueKey(key, false);
+// The peak resident memory of the process so far, in KiB (VmHWM of /proc/self/status).
+double PeakKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr);
+    return 0.0;
 }
 
 // CPU time of one simulated minute of running in the headless game at a fixed frame time:
-// the moving, recycling track, the hero's movement and physics, the interface.
+// the moving, recycling track, the hero's movement and physics, the interface, with the
+// autopilot steering the hero past what comes (as a player would, hoverboards included when
+// it is cornered). The autopilot's own planning is counted in the CPU time but not in the
+// allocations, which are the game's steady frames alone. A run that ends before the minute is
+// reported: "seconds_run" below 60 and the error line.
 void BM_GameRunMinute(benchmark::State& state) {
     const std::string folder = TempStore();
     engine::PreferenceStore::SetDefaultPath(folder + "/prefs.sqlite");
@@ -57,23 +63,32 @@ void BM_GameRunMinute(benchmark::State& state) {
         return;
     }
     StartRun(host);
+    Korvane::Dashvale::Autopilot pilot;
     long allocs = 0;
     long frames = 0;
     for (auto _ : state) {
-        const long before = alloc_counter::Count();
-        for (int frame = 0; frame < kFramesPerMinute; ++frame) {
-            Steer(frame);
+        for (int frame = 0; frame < kFramesPerMinute && Korvane::Dashvale::Autopilot::RunOn(); ++frame) {
+            pilot.BeforeFrame(kDt);
+            const long before = alloc_counter::Count();
             host.Step(kDt);
+            allocs += alloc_counter::Count() - before;
+            ++frames;
         }
-        allocs += alloc_counter::Count() - before;
-        frames += kFramesPerMinute;
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_kib"] = benchmark::Counter(static_cast<double>(usage.ru_maxrss));
+    pilot.Observe();
+    state.counters["peak_rss_kib"] = benchmark::Counter(PeakKiB());
+    state.counters["seconds_run"] = benchmark::Counter(static_cast<double>(frames) * kDt);
+    state.counters["coins"] = benchmark::Counter(pilot.report().coins);
+    state.counters["swipes"] = benchmark::Counter(pilot.report().swipes);
+    state.counters["boards"] = benchmark::Counter(pilot.report().boards);
     state.counters["allocs_per_frame"] =
         benchmark::Counter(frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0);
-    state.counters["still_running"] = benchmark::Counter(Modules::statusGame == StatusGame::play ? 1.0 : 0.0);
+    state.counters["still_running"] = benchmark::Counter(Korvane::Dashvale::Autopilot::RunOn() ? 1.0 : 0.0);
+    if (frames < kFramesPerMinute) {
+        const std::string why = "the run ended after " + std::to_string(static_cast<float>(frames) * kDt) + " s, not a minute: " +
+                                pilot.report().ToJson().Dump();
+        state.SkipWithError(why.c_str());
+    }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }

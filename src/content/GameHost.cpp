@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/autopilot/AutopilotStep.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainGameScene.h"
 #include "content/sound/GameSounds.h"
@@ -123,6 +124,7 @@ NetWork::JsonValue GameHost::Dump() const {
     dump.Set("pages", list(ShownPages()));
     dump.Set("dialogs", list(ShownDialogs()));
     ModulesFields::AppendTo(dump);
+    dump.Set("autopilot", AutopilotStep::Report());
     return dump;
 }
 
@@ -139,6 +141,7 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
         engine::Log::Error("scenario: " + why);
         return false;
     };
+    AutopilotStep::Attach(runner, frameTime);
     runner.AddStep("waitScene", [this, frameTime](const NetWork::JsonValue& step, std::string& error) {
         const NetWork::JsonValue* name = step.Find("name");
         const NetWork::JsonValue* seconds = step.Find("seconds");

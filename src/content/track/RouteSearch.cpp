@@ -15,6 +15,8 @@ constexpr float kClimbSlope = 0.7f;
 constexpr size_t kMaxLayer = 400000;
 constexpr int kSubSteps = 4;
 constexpr int kMaxCounter = 255;
+// A plan's score: rewards in these units, less one per command (a plan makes far fewer).
+constexpr int kPlanScale = 64;
 
 }  // namespace
 
@@ -107,13 +109,15 @@ bool RouteSearch::Hits(const Course& course, float x0, float x1, const Frame& fr
         }
         // Something the hero may stand on is met at points along the frame's path, so that its
         // top is compared with the feet where they are, and no corner is cut between frames.
+        const bool fromSide = x0 + w <= s.x0 + kTolerance || x0 - w >= s.x1 - kTolerance;
+        const float behind = fromSide ? _options.behindMargin : 0.0f;
         for (int k = 1; k <= kSubSteps; ++k) {
             const float u = static_cast<float>(k) / kSubSteps;
             const float x = x0 + (x1 - x0) * u, z = frame.s0 + (frame.s1 - frame.s0) * u,
                         y = yPrev + (y1 - yPrev) * u;
             if (x + w <= s.x0 + kTolerance || x - w >= s.x1 - kTolerance) continue;
             const float shift = s.Shift(z), lo = s.z0 + shift, hi = s.z1 + shift;
-            if (z + d <= lo - margin || z - d >= hi) continue;
+            if (z + d <= lo - margin || z - d >= hi + behind) continue;
             // A ramp lifts the hero; just short of a flat top the hero may be about to step onto
             // it (a ramp's end meeting a roof), and a hero lifted this frame is part way up.
             // Elsewhere a top above the feet is a wall.
@@ -240,7 +244,7 @@ RouteResult RouteSearch::Run(const Course& course, float startZ,
         s.mode = starts[i].falling ? Mode::fall : Mode::ground;
         const float x = X(s);
         if (Hits(course, x, x, Frame{startZ, startZ}, s.y0, s.y0, _hero.bodyHeight)) continue;
-        layers[0].push_back({Pack(s), static_cast<uint8_t>(1u << i), -1, 0});
+        layers[0].push_back({Pack(s), static_cast<uint8_t>(1u << i), -1, 0, 0});
     }
     for (int f = 0;; ++f) {
         const std::vector<Node>& layer = layers.back();
@@ -266,35 +270,92 @@ RouteResult RouteSearch::Run(const Course& course, float startZ,
 }
 
 std::vector<RouteSearch::Node> RouteSearch::Expand(const Course& course, const std::vector<Node>& layer,
-                                                   const Frame& frame, bool decide) const {
+                                                   const Frame& frame, bool decide, bool plan) const {
     const char commands[] = {0, 'L', 'R', 'J', 'D'};
+    const bool rewards = !course.rewards().empty();
     std::vector<Node> next;
     next.reserve(layer.size() * 2);
     for (size_t i = 0; i < layer.size(); ++i) {
         const State s = Unpack(layer[i].key);
         for (char c : commands) {
             if (c && !decide) break;
-            if (std::optional<State> t = Step(course, s, c, frame))
-                next.push_back({Pack(*t), layer[i].mask, static_cast<int32_t>(i), c});
+            if (std::optional<State> t = Step(course, s, c, frame)) {
+                int32_t score = layer[i].score + (rewards ? Taken(course, *t, frame) * (plan ? kPlanScale : 1) : 0);
+                if (plan && c) --score;
+                next.push_back({Pack(*t), layer[i].mask, static_cast<int32_t>(i), c, score});
+            }
         }
     }
-    // One node per state: the starts it can be reached from are merged, the first way kept.
+    // One node per state: the starts it can be reached from are merged, the way that took the
+    // most kept (the first of equals).
     std::stable_sort(next.begin(), next.end(), [](const Node& a, const Node& b) { return a.key < b.key; });
     std::vector<Node> merged;
     merged.reserve(next.size());
     for (const Node& node : next) {
-        if (!merged.empty() && merged.back().key == node.key)
-            merged.back().mask |= node.mask;
-        else
+        if (merged.empty() || merged.back().key != node.key) {
             merged.push_back(node);
+            continue;
+        }
+        Node& kept = merged.back();
+        kept.mask |= node.mask;
+        if (node.score > kept.score) {
+            kept.parent = node.parent;
+            kept.command = node.command;
+            kept.score = node.score;
+        }
     }
     return merged;
 }
 
+int RouteSearch::Taken(const Course& course, const State& s, const Frame& frame) const {
+    const float w = _hero.bodyWidth * 0.5f, x = X(s), y = Y(s);
+    const float head = y + (s.roll > 0 ? _hero.bodyHeight * 0.5f : _hero.bodyHeight);
+    int value = 0;
+    for (const CourseReward& r : course.rewards()) {
+        if (r.z <= frame.s0 || r.z > frame.s1) continue;
+        if (x + w <= r.x0 || x - w >= r.x1 || head <= r.y0 || y >= r.y1) continue;
+        value += r.value;
+    }
+    return value;
+}
+
+size_t RouteSearch::Best(const std::vector<Node>& layer) {
+    size_t best = 0;
+    for (size_t i = 1; i < layer.size(); ++i)
+        if (layer[i].score > layer[best].score) best = i;
+    return best;
+}
+
+RouteResult RouteSearch::Plan(const Course& course, float startZ, const State& start, size_t maxLayer) const {
+    RouteResult result;
+    result.reached.assign(1, false);
+    result.furthest.assign(1, startZ);
+    const float run = _motion.frameRun();
+    if (run <= 0.0f) return result;
+    std::vector<std::vector<Node>> layers(1);
+    layers[0].push_back({Pack(start), 1, -1, 0, 0});
+    for (int f = 0;; ++f) {
+        const Frame frame{startZ + static_cast<float>(f) * run, startZ + static_cast<float>(f + 1) * run};
+        const bool end = frame.s0 >= course.length();
+        std::vector<Node> next;
+        if (!end) next = Expand(course, layers.back(), frame, f % _options.decisionFrames == 0, true);
+        if (end || next.empty() || next.size() > maxLayer) {
+            const size_t best = Best(layers.back());
+            result.reached[0] = end;
+            result.gaveUp = next.size() > maxLayer;
+            result.furthest[0] = frame.s0;
+            result.score = (layers.back()[best].score + kPlanScale - 1) / kPlanScale;
+            result.route = Trace(layers, startZ, run, best);
+            return result;
+        }
+        layers.push_back(std::move(next));
+    }
+}
+
 std::vector<RouteStep> RouteSearch::Trace(const std::vector<std::vector<Node>>& layers, float startZ,
-                                          float run) {
+                                          float run, size_t last) {
     std::vector<RouteStep> route;
-    for (int at = 0, l = static_cast<int>(layers.size()) - 1; l > 0; --l) {
+    for (int at = static_cast<int>(last), l = static_cast<int>(layers.size()) - 1; l > 0; --l) {
         const Node& node = layers[static_cast<size_t>(l)][static_cast<size_t>(at)];
         if (node.command) route.push_back({startZ + static_cast<float>(l - 1) * run, node.command});
         at = node.parent;

@@ -28,6 +28,7 @@ struct RouteResult {
     std::vector<float> furthest;   // per start: the furthest z the hero stays alive to
     std::vector<RouteStep> route;  // one route that reaches the end, if any
     bool gaveUp = false;           // the search grew past its bound (a broken tuning, not a layout)
+    int score = 0;                 // Plan: the pick-up value the route takes
 
     bool AllReached() const;
     bool AnyReached() const;
@@ -40,6 +41,9 @@ struct RouteOptions {
     // The player swipes at most once every this many frames, on that beat (6: 0.1 s at 60 frames
     // a second), so that no route relies on faster or more precisely timed swipes.
     int decisionFrames = 6;
+    // Kept clear behind the end of something the hero may stand on (a train) when coming at it
+    // from the side: a lane change in behind a train that has just gone by.
+    float behindMargin = 0.0f;
 };
 
 // Whether the hero can get through a course at one world speed: a search over every sequence
@@ -59,7 +63,7 @@ class RouteSearch {
     // Lanes -1, 0 and 1 on the ground.
     static std::vector<RouteStart> EveryLane();
 
-  private:
+    // The hero in the middle of whatever it is doing, as a player steering a live run meets it.
     enum class Mode : uint8_t { ground, rise, fall, slam };
     struct State {
         int laneFrom = 0, laneTo = 0;
@@ -69,6 +73,12 @@ class RouteSearch {
         int tau = 0;      // frames into the rise or fall
         float y0 = 0.0f;  // ground: the height; rise and fall: where they began
     };
+    // The route from `start` that takes the most pick-up value (the course's rewards) and
+    // reaches the end of the course; when none does, the one that stays alive furthest
+    // (`reached` then holds false). A layer larger than `maxLayer` ends the search there.
+    RouteResult Plan(const Course& course, float startZ, const State& start, size_t maxLayer) const;
+
+  private:
     struct Frame {
         float s0, s1;  // the hero's z at the frame's start and end
     };
@@ -78,6 +88,7 @@ class RouteSearch {
         uint8_t mask;
         int32_t parent;  // index in the frame before
         char command;
+        int32_t score;  // pick-up value taken on the way
     };
 
     static uint64_t Pack(const State& s);
@@ -91,10 +102,15 @@ class RouteSearch {
     std::optional<float> Advance(State& s, float y) const;
     // Meets what is underfoot: lands, climbs, runs off an edge; false when it is a wall.
     bool Settle(const Course& course, State& s, float x, float z, float yStart, float& y) const;
+    // `plan`: rewards count kPlanScale each and every command costs 1, so that of two routes
+    // taking the same the one with fewer swipes wins.
     std::vector<Node> Expand(const Course& course, const std::vector<Node>& layer, const Frame& frame,
-                             bool decide) const;
+                             bool decide, bool plan = false) const;
+    // The value of the rewards whose middle the hero passes in this frame while touching them.
+    int Taken(const Course& course, const State& s, const Frame& frame) const;
     static std::vector<RouteStep> Trace(const std::vector<std::vector<Node>>& layers, float startZ,
-                                        float run);
+                                        float run, size_t last = 0);
+    static size_t Best(const std::vector<Node>& layer);
     // The highest top under the hero's feet, and how far it may rise under them in one frame
     // without being a wall: a ramp's slope, or almost nothing for a flat top.
     struct Ground {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "content/autopilot/Autopilot.h"
+#include "content/scenes/GameFixture.h"
+#include "engine/core/Transform.h"
+#include "game/ScenarioRunner.h"
+#include "game/TerrainController.h"
+#include "game/TerrainInformation.h"
+#include "meta/Modules.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+class AutopilotRun : public scenetest::GameFixture {
+  protected:
+    GameHost::Options HostOptions() override {
+        GameHost::Options options = GameFixture::HostOptions();
+        options.seed = 20261223;  // the same draws of alternatives and obstacles every time
+        return options;
+    }
+    void StartRun() {
+        Modules::gameGuide = "NO";
+        Modules::bonusFirst = 1;
+        PressKey(engine::KeyCode::Return);
+        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step();
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    }
+    // The run's game time the autopilot kept the run going for.
+    float Drive(Autopilot& pilot, float seconds) {
+        float t = 0.0f;
+        for (; t < seconds && Modules::statusGame == StatusGame::play; t += kDt) {
+            pilot.BeforeFrame(kDt);
+            Step();
+        }
+        pilot.Observe();
+        return t;
+    }
+    std::string Run(const std::string& script) {
+        std::ostringstream out;
+        ScenarioRunner runner(host->world(), out, kDt);
+        host->AttachScenario(runner, kDt);
+        std::string error;
+        runner.RunText(script, error);
+        return error;
+    }
+};
+
+TEST_F(AutopilotRun, TheStepRefusesUnusableArgumentsAndAMenuWithNoRun) {
+    LaunchToMenu();
+    const struct {
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {R"({"do":"autopilot"})", "needs a number \"seconds\""},
+        {R"({"do":"autopilot","seconds":"ten"})", "needs a number \"seconds\""},
+        {R"({"do":"autopilot","seconds":0})", "seconds must lie in (0, 3600]"},
+        {R"({"do":"autopilot","seconds":-5})", "seconds must lie in (0, 3600]"},
+        {R"({"do":"autopilot","seconds":3600.5})", "seconds must lie in (0, 3600]"},
+        {R"({"do":"autopilot","seconds":5,"crash":"yes"})", "crash must be true or false"},
+        {R"({"do":"autopilot","seconds":5})", "the autopilot needs a run"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = Run(std::string("[") + c.step + "]");
+        EXPECT_NE(error.find("step 1: "), std::string::npos) << c.step << ": " << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.step << ": " << error;
+    }
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "a refused step plays nothing";
+}
+
+// The last segments of a theme, the densest ones, at the top speed, with no hoverboard to
+// fall back on: the autopilot alone gets the hero through, from the start of Saffron Street's
+// S12 until its first segment comes round again. (S11 before them needs a ramp onto a roof,
+// which the live hero cannot climb yet; see LiveCourse.)
+TEST_F(AutopilotRun, GetsThroughTheEndOfAThemeAtTopSpeedWithoutACrash) {
+    LaunchToMenu();
+    auto* track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
+    ASSERT_NE(track, nullptr);
+    // As if the last run had ended there: the menu's track starts at S12.
+    Modules::indexTypeTerrain = 0;
+    Modules::indexRunTerrain = 11;
+    Modules::pointRunTerrain = 0.0f;
+    Modules::listCodeTerrain.clear();
+    Modules::gameGuide = "NO";  // the guide loops over a theme's first segments
+    track->ResetTerrain();
+    Modules::totalSkis = 0;
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    Modules::speedGame = Modules::maxSpeedGame;
+    ASSERT_EQ(track->indexScenesNow, 0);
+    auto front = [track] {
+        const engine::GameObject* first = track->listShowTerrain.empty() ? nullptr : track->listShowTerrain.front().get();
+        const auto* info = first ? first->GetComponent<TerrainInformation>() : nullptr;
+        return info ? info->codeTerrain : std::string();
+    };
+    EXPECT_EQ(front(), "S12");
+    Autopilot pilot;
+    float driven = 0.0f;
+    for (; driven < 20.0f && front() != "S01" && Modules::statusGame == StatusGame::play; driven += kDt) {
+        pilot.BeforeFrame(kDt);
+        Step();
+    }
+    pilot.Observe();
+    EXPECT_EQ(front(), "S01") << "crashed after " << driven << " s in " << front() << ": "
+                              << pilot.report().ToJson().Dump();
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_GT(pilot.report().swipes, 0);
+    EXPECT_GT(pilot.report().coins, 0) << "coins on a safe route are taken";
+}
+
+}  // namespace
+}  // namespace Korvane::Dashvale
