@@ -4,6 +4,7 @@
 
 #include "content/scenes/UiDialog.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,24 @@ namespace Korvane::Dashvale {
 namespace {
 
 using Style = UiKit::ButtonStyle;
+
+// The key as the menu's counter draws it; the dark rim keeps it visible on the gold key button.
+constexpr glm::vec4 kKeyGold{1.0f, 0.82f, 0.22f, 1.0f};
+constexpr glm::vec4 kKeyRim{0.07f, 0.09f, 0.17f, 1.0f};
+
+void KeyMark(engine::GameObject* parent, const UiRect& rect) {
+    engine::GameObject* mark = UiKit::Node(parent, "IconKey", rect);
+    auto* rim = mark->AddComponent<engine::Image>();
+    rim->sprite = UiSprites::Circle();
+    rim->type = engine::Image::Type::Sliced;
+    rim->color = kKeyRim;
+    rim->raycastTarget = false;
+    auto* gold = UiKit::Node(mark, "Gold", UiRect::Fill(4.0f))->AddComponent<engine::Image>();
+    gold->sprite = UiSprites::Circle();
+    gold->type = engine::Image::Type::Sliced;
+    gold->color = kKeyGold;
+    gold->raycastTarget = false;
+}
 
 UiKit::LabelSetup Owned(int size = UiStyle::kButtonTextSize) {
     UiKit::LabelSetup setup;
@@ -57,6 +76,8 @@ void Buttons(engine::GameObject* panel, MessageSaveMe* offer) {
         if (MessageSaveMe* o = ref.get()) o->ButtonSaveMeClick(b);
     });
     offer->textKey = offer->button->FindChild("Text")->GetComponent<engine::Text>();
+    // The price reads as keys: the mark sits left of the centred number.
+    KeyMark(offer->button.get(), UiRect::Centre({-34.0f, 0.0f}, {30.0f, 30.0f}));
     offer->butShareVideo =
         OfferButton(panel, "ButtonVideo", 95.0f, Style::secondary, [ref](engine::GameObject* b) {
             if (MessageSaveMe* o = ref.get()) o->WatchToSave(b);
@@ -106,6 +127,8 @@ void SaveMeDialog::Attach(engine::GameObject* dialogs) {
     UiKit::LabelSetup total = Owned(40);
     total.color = UiStyle::kAccent;
     offer->totalTextKey = UiKit::Label(panel, "TextTotalKey", UiRect::TopBand(76.0f, 50.0f, 30.0f), total);
+    // The keys owned, marked like the menu's key counter.
+    KeyMark(panel, UiRect::At({0.5f, 1.0f}, {-62.0f, -86.0f}, {30.0f, 30.0f}));
     Countdown(panel, *offer);
     Buttons(panel, offer);
     DeclineOnOutsideTap(box, offer);
