@@ -24,12 +24,8 @@ class AerialPoolScene : public scenetest::GameFixture {
         GameFixture::TearDown();
     }
     void StartRun() {
-        LaunchToMenu();
+        LaunchToRun();
         if (HasFatalFailure()) return;
-        Modules::gameGuide = "NO";
-        PressKey(engine::KeyCode::Return);
-        Wait(2.0f);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
     }
     TerrainController* Track() const {
         engine::GameObject* camera = host->world().activeScene().FindRoot("Main Camera");

@@ -38,12 +38,8 @@ class FlightRun : public scenetest::GameFixture {
         return options;
     }
     void StartRun() {
-        LaunchToMenu();
+        LaunchToRun();
         if (HasFatalFailure()) return;
-        Modules::gameGuide = "NO";
-        PressKey(engine::KeyCode::Return);
-        Wait(2.0f);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
         hero = Modules::mainCharacter->GetComponent<HeroController>();
         ASSERT_NE(hero, nullptr);
         engine::GameObject* camera = host->world().activeScene().FindRoot("Main Camera");

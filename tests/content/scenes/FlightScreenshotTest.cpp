@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ShotFixture.h"
 #include "content/models/BalloonBuilder.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -20,28 +20,16 @@ namespace {
 
 // The balloon ride, the bonus-road banner and the cracked glass drawn offscreen, kept as
 // "balloon.png", "bonus-road.png" and "cracked-glass.png" in the build folder's "screenshots".
-class FlightScreenshot : public scenetest::GameFixture {
+class FlightScreenshot : public scenetest::ShotFixture {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        GameFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
     GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.render = true;
-        options.hiddenWindow = true;
-        options.vsync = false;
+        GameHost::Options options = ShotFixture::HostOptions();
         options.seed = 7;
         return options;
     }
     void StartRun() {
-        LaunchToMenu();
+        LaunchToRun();
         if (HasFatalFailure()) return;
-        Modules::gameGuide = "NO";
-        PressKey(engine::KeyCode::Return);
-        Wait(2.0f);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
         hero = Modules::mainCharacter->GetComponent<HeroController>();
     }
     void PickupAtHero(TypeItems kind) {
@@ -59,11 +47,6 @@ class FlightScreenshot : public scenetest::GameFixture {
         for (float t = 0.0f; t < seconds && !done(); t += kDt) Step();
         return done();
     }
-    void Shoot(const std::string& name) {
-        ASSERT_TRUE(engine::Screenshot::ReadPixels(engine::Screen::width, engine::Screen::height, pixels));
-        EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/" + name, engine::Screen::width, engine::Screen::height,
-                                                 pixels));
-    }
     // Pixels of a label's rectangle close to `colour`.
     int Ink(engine::Text* label, glm::ivec3 colour) const {
         const glm::vec4 r = label->rectTransform()->screenRect();
@@ -75,12 +58,7 @@ class FlightScreenshot : public scenetest::GameFixture {
             }
         return ink;
     }
-    glm::ivec3 At(int x, int y) const {
-        return glm::ivec3(engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height, x, y));
-    }
 
-    std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";
-    std::vector<uint8_t> pixels;
     HeroController* hero = nullptr;
 };
 
@@ -89,7 +67,7 @@ TEST_F(FlightScreenshot, TheBalloonRideTheBonusRoadBannerAndTheCrackedGlass) {
     if (HasFatalFailure()) return;
     PickupAtHero(TypeItems::balloon);
     ASSERT_TRUE(WaitFor([&] { return hero->transform()->position().y > 30.0f; }, 8.0f));
-    Shoot("balloon.png");
+    Shoot("balloon");
     ASSERT_TRUE(WaitFor([] { return Modules::statusGame == StatusGame::play; }, 20.0f));
 
     Modules::useSkis = true;  // the shield keeps the run going until the bonus road
@@ -97,7 +75,7 @@ TEST_F(FlightScreenshot, TheBalloonRideTheBonusRoadBannerAndTheCrackedGlass) {
     ASSERT_TRUE(WaitFor([&] { return Modules::statusGame == StatusGame::bonusEffect; }, 0.5f));
     ASSERT_TRUE(WaitFor([] { return Modules::statusGame == StatusGame::play; }, 30.0f));
     Wait(0.4f);
-    Shoot("bonus-road.png");
+    Shoot("bonus-road");
     auto* top = Modules::panelTextEffectBonus->FindChild("TextTop")->GetComponent<engine::Text>();
     EXPECT_GT(Ink(top, {255, 150, 0}), 150) << "the orange banner is drawn";
 
@@ -106,7 +84,7 @@ TEST_F(FlightScreenshot, TheBalloonRideTheBonusRoadBannerAndTheCrackedGlass) {
     hero->GetComponent<HeroContacts>()->ColliderWithBarrier(TypeFalling::backScene);
     ASSERT_TRUE(WaitFor([] { return Modules::panelCrackGlass->activeSelf(); }, 2.0f));
     Wait(0.1f);
-    Shoot("cracked-glass.png");
+    Shoot("cracked-glass");
 }
 
 }  // namespace

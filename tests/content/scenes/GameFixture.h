@@ -100,6 +100,16 @@ class GameFixture : public ::testing::Test {
         Wait(0.7f);
     }
 
+    // Launches, skips the first-run guide and starts a run with the desktop's start key.
+    void LaunchToRun() {
+        LaunchToMenu();
+        if (HasFatalFailure()) return;
+        Korvane::Dashvale::Modules::gameGuide = "NO";
+        PressKey(engine::KeyCode::Return);
+        Wait(2.0f);
+        ASSERT_EQ(Korvane::Dashvale::Modules::statusGame, Korvane::Dashvale::StatusGame::play);
+    }
+
     void Step() { host->Step(kDt); }
     void Wait(float seconds) {
         for (float t = 0.0f; t < seconds; t += kDt) Step();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ShotFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "game/HeroContacts.h"
@@ -19,25 +19,8 @@ namespace {
 // The main page drawn offscreen and kept in the build folder's "screenshots" for people to look
 // at: the menu in a left-to-right and a right-to-left language, a run with its HUD, item buttons
 // and a power-up timer, its pause dialog and resume countdown, and the continue offer.
-class MainPageScreenshots : public scenetest::GameFixture {
+class MainPageScreenshots : public scenetest::ShotFixture {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        GameFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
-    GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.render = true;
-        options.hiddenWindow = true;
-        options.vsync = false;
-        return options;
-    }
-    void Shoot(const std::string& name) {
-        ASSERT_TRUE(engine::Screenshot::ReadPixels(engine::Screen::width, engine::Screen::height, pixels));
-        EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/" + name + ".png", engine::Screen::width,
-                                                 engine::Screen::height, pixels));
-    }
     // Distinct colours inside an object's rectangle: a drawn picture has many, an empty spot few.
     int Colours(engine::GameObject* object) const {
         const glm::vec4 r = object->GetComponent<engine::RectTransform>()->screenRect();
@@ -50,8 +33,6 @@ class MainPageScreenshots : public scenetest::GameFixture {
             }
         return static_cast<int>(seen.size());
     }
-    std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";
-    std::vector<uint8_t> pixels;
 };
 
 TEST_F(MainPageScreenshots, TheMenuInEnglishAndArabic) {

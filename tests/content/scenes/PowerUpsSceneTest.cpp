@@ -19,12 +19,8 @@ namespace {
 class PowerUpsScene : public scenetest::GameFixture {
   protected:
     void StartRun() {
-        LaunchToMenu();
+        LaunchToRun();
         if (HasFatalFailure()) return;
-        Modules::gameGuide = "NO";
-        PressKey(engine::KeyCode::Return);
-        Wait(2.0f);
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
         hero = Modules::mainCharacter.get();
         ASSERT_NE(hero, nullptr);
     }

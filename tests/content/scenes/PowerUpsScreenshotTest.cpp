@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ShotFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
 #include "game/HeroContacts.h"
@@ -17,22 +17,7 @@ namespace {
 
 // A run with a board under the runner, the magnet in its hand and super sneakers on, drawn
 // offscreen and kept as "power-ups.png" in the build folder's "screenshots".
-class PowerUpsScreenshot : public scenetest::GameFixture {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        GameFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
-    GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.render = true;
-        options.hiddenWindow = true;
-        options.vsync = false;
-        return options;
-    }
-    std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";
-};
+class PowerUpsScreenshot : public scenetest::ShotFixture {};
 
 TEST_F(PowerUpsScreenshot, TimerPanelsShowTheirIconsAndBarsBesideTheRun) {
     LaunchToMenu();
@@ -47,10 +32,7 @@ TEST_F(PowerUpsScreenshot, TimerPanelsShowTheirIconsAndBarsBesideTheRun) {
     contacts->RunFunctionItem(TypeItems::magnet, 0.0f, false);
     contacts->RunFunctionItem(TypeItems::sneaker, 0.0f, false);
     Wait(1.0f);
-    std::vector<uint8_t> pixels;
-    ASSERT_TRUE(engine::Screenshot::ReadPixels(engine::Screen::width, engine::Screen::height, pixels));
-    EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/power-ups.png", engine::Screen::width,
-                                             engine::Screen::height, pixels));
+    Shoot("power-ups");
     int panels = 0;
     for (const auto& child : Modules::containMesItems->children()) {
         auto* panel = child->GetComponent<PanelShowUseItem>();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ShotFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "meta/AllLanguages.h"
@@ -20,40 +20,8 @@ using engine::GameObject;
 // The game drawn offscreen: the main menu in English, the language picker, the menu in Arabic.
 // The pictures go to the build folder's "screenshots" for people to look at; the checks read
 // the same pixels.
-class GameScreenshots : public scenetest::GameFixture {
+class GameScreenshots : public scenetest::ShotFixture {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        GameFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
-    GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.render = true;
-        options.hiddenWindow = true;
-        options.vsync = false;
-        return options;
-    }
-    // Reads what the last frame drew and keeps it as `name`.png.
-    void Shoot(const std::string& name) {
-        ASSERT_TRUE(engine::Screenshot::ReadPixels(engine::Screen::width, engine::Screen::height, pixels));
-        EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/" + name + ".png", engine::Screen::width,
-                                                 engine::Screen::height, pixels));
-    }
-    glm::ivec3 At(int x, int y) const {
-        return glm::ivec3(
-            engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height, x, y));
-    }
-    // Pixels of a rectangle that stand out from `background`: the ink of a label.
-    int Ink(glm::vec4 rect, glm::ivec3 background) const {
-        int ink = 0;
-        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.w); ++y)
-            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.z); ++x) {
-                const glm::ivec3 d = glm::abs(At(x, y) - background);
-                if (d.r + d.g + d.b > 120) ++ink;
-            }
-        return ink;
-    }
     engine::Text* TapToPlay() {
         return Ui("Pages/containMainGame/MenuLayer/ButtonTapToPlay/Text")->GetComponent<engine::Text>();
     }
@@ -62,9 +30,6 @@ class GameScreenshots : public scenetest::GameFixture {
             label->gameObject()->parent()->GetComponent<engine::RectTransform>()->screenRect();
         return At(static_cast<int>(face.x + 14), static_cast<int>(face.y + face.w / 2));
     }
-
-    std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";
-    std::vector<uint8_t> pixels;
 };
 
 TEST_F(GameScreenshots, TheMenuInEnglishThePickerWithEveryLanguageAndTheMenuInArabic) {

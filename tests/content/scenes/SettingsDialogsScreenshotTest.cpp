@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "ShotFixture.h"
 #include "engine/render/Screenshot.h"
 
 namespace Korvane::Dashvale {
@@ -13,28 +13,7 @@ namespace {
 
 // The settings dialog and the pause dialog's countdown drawn offscreen, kept in the build
 // folder's "screenshots" for people to look at.
-class SettingsDialogsScreenshots : public scenetest::GameFixture {
-  protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        GameFixture::SetUp();
-        std::filesystem::create_directories(folder);
-    }
-    GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.render = true;
-        options.hiddenWindow = true;
-        options.vsync = false;
-        return options;
-    }
-    void Shoot(const std::string& name) {
-        std::vector<uint8_t> pixels;
-        ASSERT_TRUE(engine::Screenshot::ReadPixels(engine::Screen::width, engine::Screen::height, pixels));
-        EXPECT_TRUE(engine::Screenshot::WritePng(folder + "/" + name + ".png", engine::Screen::width,
-                                                 engine::Screen::height, pixels));
-    }
-    std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";
-};
+class SettingsDialogsScreenshots : public scenetest::ShotFixture {};
 
 TEST_F(SettingsDialogsScreenshots, TheSettingsAndThePauseCountdown) {
     LaunchToMenu();
