@@ -1,6 +1,7 @@
 #include "engine/physics/BulletCollider.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/physics/BulletBody.h"
 
@@ -48,6 +49,32 @@ BulletCollider::BulletCollider(Collider& c, BulletScene& s)
 }
 
 BulletCollider::~BulletCollider() = default;
+
+void BulletCollider::Reuse(Collider& c) {
+    collider = &c;
+    id = c.GetInstanceID();
+    index = 0;
+    owner = nullptr;
+    placement = Placement::None;
+    childIndex = -1;
+    local = Collider::Shape{};
+    seenVersion = ~0ull;
+    layer = 0;
+    isTrigger = false;
+    synced = false;
+    reportedInvalid = false;
+    moved = false;
+    poseDirty = false;
+    queryStamp = 0;
+    // Rebuilt in its own storage: no Bullet state of the previous collider (activation, island,
+    // timers) carries over, and no memory is asked for.
+    btCollisionObject* o = object.get();
+    o->~btCollisionObject();
+    new (o) btCollisionObject();
+    o->setUserIndex(kObjectTag);
+    o->setUserPointer(this);
+    if (shape) o->setCollisionShape(shape.get());
+}
 
 bool BulletCollider::NeedsRebuild(const Collider::WorldShape& w) const {
     if (!shape || w.kind != world.kind) return true;

@@ -25,6 +25,10 @@ class BulletCollider {
 
     BulletCollider(Collider& collider, BulletScene& scene);
     ~BulletCollider();
+    // Serves another collider (a record of one that left, out of the Bullet world): everything is
+    // as freshly made except the shape, kept with the dimensions it was built for, so a collider
+    // coming back with the same size needs no new one.
+    void Reuse(Collider& collider);
     BulletCollider(const BulletCollider&) = delete;
     BulletCollider& operator=(const BulletCollider&) = delete;
 

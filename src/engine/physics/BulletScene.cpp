@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +27,7 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kMaxMass = 1e9f;
 constexpr float kKinematicContactStiffness = 1000.0f;
 constexpr float kKinematicContactDamping = 30.0f;
+constexpr size_t kOverlapReserve = 32;
 
 btVector3 ToBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
@@ -164,10 +167,12 @@ BulletScene::BulletScene()
     broadphase_->setVelocityPrediction(2.0f);
     world_->setGravity(ToBt(gravity_));
     queryObject_->setCollisionShape(queryShape_.get());
+    recordBlocks_.reserve(64);
     colliders_.reserve(1024);
     bodies_.reserve(16);
     deadColliders_.reserve(64);
     deadBodies_.reserve(8);
+    spareColliders_.reserve(1024);
     collision_.contacts.reserve(16);
 }
 
@@ -181,14 +186,18 @@ BulletScene::~BulletScene() {
         RemoveBody(*body);
     }
     world_.reset();
+    // Bodies before the colliders whose shapes their compounds list.
+    deadBodies_.clear();
+    bodies_.clear();
+    FreeRecords();
 }
 
 void BulletScene::Register(Collider& collider) {
     if (collider.slot_) return;
-    auto slot = std::make_unique<BulletCollider>(collider, *this);
+    BulletCollider* slot = NewRecord(collider);
     slot->index = colliders_.size();
-    collider.slot_ = slot.get();
-    colliders_.push_back(std::move(slot));
+    collider.slot_ = slot;
+    colliders_.push_back(slot);
 }
 
 void BulletScene::Unregister(Collider& collider) {
@@ -200,13 +209,12 @@ void BulletScene::Unregister(Collider& collider) {
     slot->collider = nullptr;
     slot->owner = nullptr;
     size_t i = slot->index;
-    std::unique_ptr<BulletCollider> keep = std::move(colliders_[i]);
     if (i + 1 != colliders_.size()) {
-        colliders_[i] = std::move(colliders_.back());
+        colliders_[i] = colliders_.back();
         colliders_[i]->index = i;
     }
     colliders_.pop_back();
-    deadColliders_.push_back(std::move(keep));
+    deadColliders_.push_back(slot);
     ReleaseDead();
 }
 
@@ -261,9 +269,45 @@ void BulletScene::Forget(Component& component) {
         Unregister(*rigidbody);
 }
 
+// A spare record, the one this collider had before when it is still there (its shape most
+// likely fits again); a new one when there is none.
+BulletCollider* BulletScene::NewRecord(Collider& collider) {
+    if (spareColliders_.empty()) return MakeRecord(collider);
+    const uint64_t id = collider.GetInstanceID();
+    auto it = std::find_if(spareColliders_.begin(), spareColliders_.end(),
+                           [id](const Spare& s) { return s.id == id; });
+    if (it == spareColliders_.end()) it = spareColliders_.end() - 1;
+    BulletCollider* slot = it->record;
+    *it = spareColliders_.back();
+    spareColliders_.pop_back();
+    slot->Reuse(collider);
+    return slot;
+}
+
+BulletCollider* BulletScene::MakeRecord(Collider& collider) {
+    if (recordBlocks_.empty() || recordBlocks_.back().used == kRecordBlock)
+        recordBlocks_.push_back({std::allocator<BulletCollider>().allocate(kRecordBlock), 0});
+    RecordBlock& block = recordBlocks_.back();
+    BulletCollider* slot = new (block.records + block.used) BulletCollider(collider, *this);
+    ++block.used;
+    return slot;
+}
+
+void BulletScene::FreeRecords() {
+    for (RecordBlock& block : recordBlocks_) {
+        std::destroy_n(block.records, block.used);
+        std::allocator<BulletCollider>().deallocate(block.records, kRecordBlock);
+    }
+    recordBlocks_.clear();
+    colliders_.clear();
+    deadColliders_.clear();
+    spareColliders_.clear();
+}
+
 void BulletScene::ReleaseDead() {
     // Contact events in flight point at these records.
     if (delivering_ > 0) return;
+    for (BulletCollider* slot : deadColliders_) spareColliders_.push_back({slot->id, slot});
     deadColliders_.clear();
     deadBodies_.clear();
 }
@@ -706,6 +750,9 @@ bool BulletScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, f
 int BulletScene::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
                                QueryTriggerInteraction triggers, std::vector<Collider*>& results) {
     results.clear();
+    // A fresh list gets one allocation rather than one per doubling as it fills; a list the
+    // caller sized is left as it is.
+    if (results.capacity() == 0) results.reserve(kOverlapReserve);
     if (!Finite(center) || !std::isfinite(radius) || radius < 0.0f) {
         Log::Error("Physics::OverlapSphere: the centre must be a point and the radius a number not below 0");
         return 0;

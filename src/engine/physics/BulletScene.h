@@ -84,6 +84,9 @@ class BulletScene {
                        bool enter);
     void SendTrigger(BulletCollider& self, BulletCollider& other, bool enter);
     void ReleaseDead();
+    BulletCollider* NewRecord(Collider& collider);
+    BulletCollider* MakeRecord(Collider& collider);
+    void FreeRecords();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -93,10 +96,26 @@ class BulletScene {
     PairFilter filter_;
     ContactTracker tracker_;
 
-    std::vector<std::unique_ptr<BulletCollider>> colliders_;
+    // Collider records live in blocks owned by the scene, made a block at a time (a run keeps
+    // adding colliders for a while: one allocation per block, not per collider) and freed with
+    // the scene. Everything else points at them.
+    struct RecordBlock {
+        BulletCollider* records;  // room for kRecordBlock
+        size_t used;
+    };
+    static constexpr size_t kRecordBlock = 128;
+    std::vector<RecordBlock> recordBlocks_;
+    std::vector<BulletCollider*> colliders_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;
-    std::vector<std::unique_ptr<BulletCollider>> deadColliders_;
+    std::vector<BulletCollider*> deadColliders_;
     std::vector<std::unique_ptr<BulletBody>> deadBodies_;
+    // Records of colliders that left, kept for the next ones: pooled objects are disabled and
+    // enabled all through a run.
+    struct Spare {
+        uint64_t id;  // of the collider it served last (kept here so the search stays in one array)
+        BulletCollider* record;
+    };
+    std::vector<Spare> spareColliders_;
 
     // The sphere the overlap query tests with; never in the world.
     std::unique_ptr<btSphereShape> queryShape_;

@@ -49,26 +49,41 @@ struct Tag {
 
 // Reads "<color=...>" or "</color>" at position i; false when the text there is not such a tag.
 bool ReadTag(const std::u32string& s, size_t i, Tag& tag) {
+    constexpr size_t kLongest = 40;
     if (s[i] != U'<') return false;
     size_t close = s.find(U'>', i + 1);
-    if (close == std::u32string::npos || close - i > 40) return false;
-    std::string inner;
+    if (close == std::u32string::npos || close - i > kLongest) return false;
+    char buffer[kLongest];
+    size_t length = 0;
     for (size_t k = i + 1; k < close; ++k) {
         if (s[k] > 0x7f) return false;
-        inner.push_back(static_cast<char>(s[k]));
+        buffer[length++] = static_cast<char>(s[k]);
     }
+    const std::string_view inner(buffer, length);
     tag.begin = i;
     tag.end = close + 1;
     if (EqualsIgnoreCase(inner, "/color")) {
         tag.open = false;
         return true;
     }
-    if (inner.size() < 7 || !EqualsIgnoreCase(std::string_view(inner).substr(0, 6), "color=")) return false;
-    std::string_view value = std::string_view(inner).substr(6);
+    if (inner.size() < 7 || !EqualsIgnoreCase(inner.substr(0, 6), "color=")) return false;
+    std::string_view value = inner.substr(6);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     tag.open = true;
     return RichText::ParseColor(value, tag.color);
+}
+
+// Kept between calls (labels are parsed one at a time on the main thread), so parsing a tagged
+// label again costs no allocation.
+struct Scratch {
+    std::vector<Tag> tags;
+    std::vector<int> open;
+    std::vector<glm::vec4> stack;
+};
+Scratch& Shared() {
+    static Scratch scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -144,8 +159,11 @@ void RichText::Parse(std::string_view utf8, bool richText, glm::vec4 baseColor, 
         return;
     }
     // Pair the tags first, so that only matched ones act.
-    std::vector<Tag> tags;
-    std::vector<int> open;
+    Scratch& scratch = Shared();
+    std::vector<Tag>& tags = scratch.tags;
+    std::vector<int>& open = scratch.open;
+    tags.clear();
+    open.clear();
     for (size_t i = 0; i < text.size(); ++i) {
         Tag tag{};
         if (!ReadTag(text, i, tag)) continue;
@@ -160,11 +178,11 @@ void RichText::Parse(std::string_view utf8, bool richText, glm::vec4 baseColor, 
         }
         i = tag.end - 1;
     }
-    std::u32string plain;
-    plain.reserve(text.size());
+    // The plain text is a subsequence of the text: it is written over it, never ahead of the reading.
     colors.clear();
-    std::vector<glm::vec4> stack{baseColor};
-    size_t next = 0;
+    std::vector<glm::vec4>& stack = scratch.stack;
+    stack.assign(1, baseColor);
+    size_t next = 0, kept = 0;
     for (size_t i = 0; i < text.size();) {
         while (next < tags.size() && tags[next].begin < i) ++next;
         if (next < tags.size() && tags[next].begin == i && tags[next].partner >= 0) {
@@ -176,11 +194,11 @@ void RichText::Parse(std::string_view utf8, bool richText, glm::vec4 baseColor, 
             i = tag.end;
             continue;
         }
-        plain.push_back(text[i]);
+        text[kept++] = text[i];
         colors.push_back(stack.back());
         ++i;
     }
-    text.swap(plain);
+    text.resize(kept);
 }
 
 }  // namespace engine

@@ -31,6 +31,10 @@ TextLayout& MeasureLayout() {
     static TextLayout layout;
     return layout;
 }
+std::string& Utf8Scratch() {
+    static std::string utf8;
+    return utf8;
+}
 
 int PixelSize(float size, float scale) {
     return std::max(1, static_cast<int>(std::lround(size * scale)));
@@ -54,8 +58,7 @@ float Text::CanvasScale() {
     return canvas ? canvas->scaleFactor() : 1.0f;
 }
 
-Text::Key Text::CurrentKey(float scale, glm::ivec2 box) const {
-    Key k;
+void Text::FillKey(Key& k, float scale, glm::ivec2 box) const {
     k.text = text;
     k.font = ResolvedFont();
     k.fontSize = fontSize;
@@ -71,7 +74,6 @@ Text::Key Text::CurrentKey(float scale, glm::ivec2 box) const {
     k.bestFit = resizeTextForBestFit;
     k.direction = direction;
     k.box = box;
-    return k;
 }
 
 bool Text::Refresh() {
@@ -88,25 +90,27 @@ bool Text::Refresh() {
                       k.vertical == verticalOverflow && k.lineSpacing == lineSpacing && k.scale == scale &&
                       k.richText == supportRichText && k.bestFit == resizeTextForBestFit &&
                       k.direction == direction && k.box == box;
-    if (!same) Build(CurrentKey(scale, box));
+    if (!same) Build(scale, box);
     return !c.pixels.empty();
 }
 
-void Text::LayoutAt(const Key& key, int pixelSize, TextLayout& layout) {
+void Text::LayoutAt(const Key& key, HorizontalWrapMode wrap, VerticalWrapMode vertical, glm::ivec2 box,
+                    int pixelSize, TextLayout& layout) {
     TextShaper::Settings s;
     s.pixelSize = pixelSize;
     // A rectangle without width or height (not laid out yet) neither wraps nor cuts the text.
-    s.wrapWidth = key.wrap == HorizontalWrapMode::Wrap ? std::max(key.box.x, 0) : 0;
-    s.maxHeight = key.vertical == VerticalWrapMode::Truncate ? std::max(key.box.y, 0) : 0;
+    s.wrapWidth = wrap == HorizontalWrapMode::Wrap ? std::max(box.x, 0) : 0;
+    s.maxHeight = vertical == VerticalWrapMode::Truncate ? std::max(box.y, 0) : 0;
     s.lineSpacing = key.lineSpacing;
     s.horizontalAlign = AnchorX(key.alignment);
     s.direction = key.direction;
     Shaper().Layout(*key.font, s, layout);
 }
 
-void Text::Build(const Key& key) {
+void Text::Build(float scale, glm::ivec2 box) {
     Cache& c = *cache_;
-    c.key = key;
+    FillKey(c.key, scale, box);
+    const Key& key = c.key;
     c.valid = true;
     ++c.rebuilds;
     c.caretIndex = -2;
@@ -117,12 +121,10 @@ void Text::Build(const Key& key) {
         int lo = PixelSize(static_cast<float>(std::min(key.minSize, key.maxSize)), key.scale);
         int hi = PixelSize(static_cast<float>(std::max(key.minSize, key.maxSize)), key.scale);
         const bool wrap = key.wrap == HorizontalWrapMode::Wrap;
-        Key unbounded = key;
-        unbounded.vertical = VerticalWrapMode::Overflow;
         size = lo;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
-            LayoutAt(unbounded, mid, c.layout);
+            LayoutAt(key, key.wrap, VerticalWrapMode::Overflow, key.box, mid, c.layout);
             if (Fits(c.layout, key.box, wrap)) {
                 size = mid;
                 lo = mid + 1;
@@ -132,7 +134,7 @@ void Text::Build(const Key& key) {
         }
     }
     c.usedPixelSize = size;
-    LayoutAt(key, size, c.layout);
+    LayoutAt(key, key.wrap, key.vertical, key.box, size, c.layout);
     Rasterizer().Render(c.layout, c.pixels);
     c.textureDirty = true;
 }
@@ -164,13 +166,14 @@ void Text::Measure(float scale) {
                       k.fontSize == fontSize && k.lineSpacing == lineSpacing && k.scale == scale &&
                       k.richText == supportRichText && k.direction == direction;
     if (same) return;
-    c.measureKey = CurrentKey(scale, glm::ivec2(0));
+    FillKey(c.measureKey, scale, glm::ivec2(0));
     c.measureKey.wrap = HorizontalWrapMode::Overflow;
     c.measureKey.vertical = VerticalWrapMode::Overflow;
     c.measureValid = true;
     TextLayout& m = MeasureLayout();
     RichText::Parse(text, supportRichText, glm::vec4(1.0f), m.text, m.colors);
-    LayoutAt(c.measureKey, PixelSize(static_cast<float>(fontSize), scale), m);
+    LayoutAt(c.measureKey, c.measureKey.wrap, c.measureKey.vertical, c.measureKey.box,
+             PixelSize(static_cast<float>(fontSize), scale), m);
     c.measuredWidth = static_cast<float>(m.width) / scale;
     c.heightForWidth = -1.0f;
 }
@@ -189,12 +192,11 @@ float Text::PreferredHeightFor(float width) {
     Measure(scale);
     Cache& c = *cache_;
     if (c.heightForWidth == width) return c.measuredHeight;
-    Key k = c.measureKey;
-    k.wrap = horizontalOverflow;
-    k.box = glm::ivec2(static_cast<int>(std::lround(width * scale)), 0);
+    const glm::ivec2 box(static_cast<int>(std::lround(width * scale)), 0);
     TextLayout& m = MeasureLayout();
     RichText::Parse(text, supportRichText, glm::vec4(1.0f), m.text, m.colors);
-    LayoutAt(k, PixelSize(static_cast<float>(fontSize), scale), m);
+    LayoutAt(c.measureKey, horizontalOverflow, c.measureKey.vertical, box,
+             PixelSize(static_cast<float>(fontSize), scale), m);
     c.heightForWidth = width;
     c.measuredHeight = static_cast<float>(m.height) / scale;
     return c.measuredHeight;
@@ -237,7 +239,8 @@ float Text::CaretOffset(int index) {
             }
         x = static_cast<float>(line->x + (line->rtlParagraph ? 0 : line->width));
         FontFace* primary = ResolvedFont()->primary();
-        std::string utf8;
+        std::string& utf8 = Utf8Scratch();
+        utf8.clear();
         for (uint32_t r = line->firstRun; r < line->firstRun + line->runCount; ++r) {
             const TextRun& run = L.runs[r];
             if (static_cast<uint32_t>(index) < run.start ||

@@ -100,10 +100,12 @@ class Text : public Graphic {
 
     float CanvasScale();
     const Font* ResolvedFont() const;
-    Key CurrentKey(float scale, glm::ivec2 box) const;
+    // Written into an existing key so that its text keeps its buffer.
+    void FillKey(Key& key, float scale, glm::ivec2 box) const;
     bool Refresh();
-    void Build(const Key& key);
-    void LayoutAt(const Key& key, int pixelSize, TextLayout& layout);
+    void Build(float scale, glm::ivec2 box);
+    void LayoutAt(const Key& key, HorizontalWrapMode wrap, VerticalWrapMode vertical, glm::ivec2 box,
+                  int pixelSize, TextLayout& layout);
     void Measure(float scale);
     glm::vec2 BlockOffset(const Key& key) const;
 

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+constexpr size_t kFirstRuns = 8;
+constexpr size_t kFirstLines = 4;
+
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xa0;
 }
@@ -44,6 +47,9 @@ void TextShaper::Layout(const Font& font, const Settings& settings, TextLayout& 
     settings_.pixelSize = std::max(settings_.pixelSize, 1);
     layout.runs.clear();
     layout.lines.clear();
+    // A label's first layout sizes its lists once instead of doubling them run by run.
+    if (layout.runs.capacity() == 0) layout.runs.reserve(kFirstRuns);
+    if (layout.lines.capacity() == 0) layout.lines.reserve(kFirstLines);
     layout.width = layout.height = 0;
     layout.pixelSize = settings_.pixelSize;
     layout.truncated = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "AllocCounter.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
@@ -82,6 +85,55 @@ TEST_F(UiAllocation, SteadyFramesAllocateNothing) {
     Release({100, 300});
     EXPECT_EQ(alloc_counter::Count() - before, 0);
     EXPECT_EQ(clicks, 0);
+}
+
+// The score, the coin count and the distance change many times a second in a run: a label
+// laid out and drawn again with new text must reuse every buffer it and the text machinery hold.
+TEST_F(UiAllocation, LabelsWhoseTextChangesEveryFrameAllocateNothingOnceWarm) {
+    struct Case {
+        const char* name;
+        const char* language;
+        const char* before;  // the text around the changing number
+        const char* after;
+        glm::vec2 size;
+        bool bestFit = false;
+        bool fitWidth = false;  // sized to its text by a ContentSizeFitter (measured every change)
+    };
+    const Case cases[] = {
+        {"bare score", "EN", "", "", {200, 40}},
+        {"coloured tags", "EN", "<color=#FFD700>", "</color> <color=red>coins</color> collected", {440, 40}},
+        {"Arabic with digits", "SA", "النقاط ", " نقطة", {300, 40}},
+        {"wrapped sentence", "EN", "You ran ", " metres further than your best run yesterday", {160, 200}},
+        {"best fit", "EN", "Distance: ", " metres and still going strong", {150, 30}, true},
+        {"fitted to its text", "JP", "スコア ", "", {10, 40}, false, true},
+    };
+    constexpr int kValues = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* rect = Rect(c.name, {20, 400}, c.size);
+        auto* label = rect->gameObject()->AddComponent<Text>();
+        label->font = FontLibrary::Instance().ForLanguage(c.language);
+        label->resizeTextForBestFit = c.bestFit;
+        if (c.fitWidth)
+            rect->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit =
+                ContentSizeFitter::FitMode::PreferredSize;
+        // Made before counting: the caller's own strings are not the label's business.
+        std::vector<std::string> values;
+        for (int i = 0; i < kValues; ++i) values.push_back(c.before + std::to_string(98700 + i * 37) + c.after);
+        auto run = [&] {
+            for (const std::string& value : values) {
+                label->text = value;
+                Step();
+            }
+        };
+        run();  // warm: every buffer at the size these texts need
+        const int rebuilds = label->rebuildCount();
+        const long before = alloc_counter::Count();
+        run();
+        EXPECT_EQ(alloc_counter::Count() - before, 0);
+        EXPECT_EQ(label->rebuildCount() - rebuilds, kValues) << "laid out again at every change";
+        rect->gameObject()->SetActive(false);
+    }
 }
 
 }  // namespace
