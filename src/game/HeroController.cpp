@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "game/BarrierInformation.h"
 #include "game/HeroCamera.h"
 #include "game/HeroHooks.h"
 #include "game/HeroTuning.h"
@@ -49,6 +50,25 @@ constexpr float kBonusRoadFloor = -5.0f;
 // Without a probe point, the probes start this high above the hero's feet, inside its body.
 constexpr float kProbeFallbackHeight = 1.0f;
 constexpr float kNoCap = -1.0f;
+// A ramp's surface is looked for from this high above the feet: in a frame the track brings it
+// up to about 0.4 higher under the hero at the top speed, twice that in a slow frame.
+constexpr float kRampReach = 1.5f;
+// The feet are put this far into the ramp, so that the physics keeps reporting the touch
+// instead of a gap that opens and closes every step.
+constexpr float kRampSink = 0.005f;
+// Steeper than this rise per unit of run (about 35°), a slope is a wall, as in the track's
+// route proof; flatter than the last one, it is a roof and needs no carrying.
+constexpr float kSteepestRampNormalY = 0.819f;
+constexpr float kFlatNormalY = 0.999f;
+// Frames after leaving a ramp in which the roof it leads onto is still stepped onto.
+constexpr int kRampHandOverFrames = 3;
+// A fall faster than this per physics step is looked ahead along: the street's slab is 0.5
+// thick and the physics has no continuous collision.
+constexpr float kSafeFallStep = 0.25f;
+// The look-ahead starts this far above the feet, so that ground the feet just touch is found.
+constexpr float kFallProbeLift = 0.05f;
+// The probe stays this far inside the body's front face.
+constexpr float kFrontInset = 0.05f;
 constexpr float kForever = std::numeric_limits<float>::infinity();
 
 const glm::vec3 kDown{0.0f, -1.0f, 0.0f};
@@ -740,6 +760,10 @@ void HeroController::RunBackHero() {
         if (!c || !c->bounds().Contains(position)) continue;
         mesStartBack = false;
         if (HeroHooks* hooks = Hooks()) hooks->PushedIntoObstacle(*this);
+        // When the hoverboard's shield took the crash the run goes on: a push-back left half
+        // done would keep the world standing (the bump's slow-down), the hero weightless and
+        // every command refused, for good.
+        if (InPlay()) SetDoneBackHero();
         return;
     }
     glm::vec3 target(oldPointBefore.x, position.y, 0.0f);
@@ -794,6 +818,101 @@ void HeroController::UpdateFarEnemy() {
 
 void HeroController::RemoveSpeedSlow() {
     if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
+}
+
+// --- ramps
+// ---------------------------------------------------------------------------------------------------
+
+// The track moves a ramp towards the hero by code, so its surface rises under the feet by up
+// to 0.4 a frame (0.8 between two physics steps) at the top speed: far more than the physics
+// pushes a body out of a board 0.3 thick. Left to the physics, the hero sinks into the ramp,
+// falls through part way up and runs into the train behind it. So once the track has moved,
+// every frame, the feet are put on the surface of a ramp under the body's front edge (where a
+// box on a rising slope touches it), frame by frame as the track's route proof climbs it; the
+// physics step that follows finds the hero standing on it. The roof at the ramp's top is flat
+// and takes over as ground; in the first frames after the ramp its top is stepped onto too,
+// since the last lift on the ramp can leave the feet a frame's rise below it.
+void HeroController::LateUpdate() {
+    if (onlyShowMenu > 0 || !InPlay() || Flying() || !Body()) {
+        rampHandOver_ = 0;
+        return;
+    }
+    float surface = 0.0f;
+    bool ramp = false;
+    const bool found = SurfaceAhead(surface, ramp);
+    if (ramp) {
+        rampHandOver_ = kRampHandOverFrames;
+    } else if (rampHandOver_ > 0) {
+        --rampHandOver_;
+    }
+    if (found && (ramp || rampHandOver_ > 0)) StepOnto(surface);
+}
+
+// A roll in the air from a roof slams the hero down at up to about 45 units/s, close to a unit
+// per physics step: the body would come out of the street's slab below it, or pass through it,
+// and fall out of the world. Before each step, a fall that would cross the street's top is
+// slowed just enough to end on it; the touch is then the landing it always was.
+void HeroController::FixedUpdate() {
+    if (onlyShowMenu > 0 || !InPlay() || Flying() || Modules::useBonus) return;
+    engine::Rigidbody* body = Body();
+    if (!body || body->isKinematic) return;
+    const float dt = Time::fixedDeltaTime;
+    const float gravityStep = engine::Physics::gravity().y * dt;
+    glm::vec3 velocity = body->velocity();
+    const float drop = -(velocity.y + gravityStep) * dt;
+    if (drop <= kSafeFallStep) return;
+    static const int street = engine::LayerMask::GetMask("QRX-Terrain");
+    const glm::vec3 origin = Position() + glm::vec3(0.0f, kFallProbeLift, 0.0f);
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, kDown, drop + kFallProbeLift, street, hit,
+                                  engine::QueryTriggerInteraction::Ignore))
+        return;
+    const float toStreet = std::max(0.0f, Position().y - hit.point.y);
+    velocity.y = -toStreet / dt - gravityStep;
+    body->SetVelocity(velocity);
+}
+
+// What lies under the body's front edge: a ramp, or something flat within a step's rise of the
+// feet. A slope that is not a ramp, a barrier's or train's face, is never stepped onto.
+bool HeroController::SurfaceAhead(float& surface, bool& ramp) const {
+    const glm::vec3 feet = Position();
+    engine::RaycastHit hit;
+    if (!Probe(glm::vec3(feet.x, feet.y + kRampReach, FrontEdge()), kDown, hit) || !hit.gameObject) return false;
+    ramp = IsRamp(hit);
+    surface = hit.point.y;
+    return ramp || hit.normal.y > kFlatNormalY;
+}
+
+// The top of a `neverFall` obstacle sloping up away from the hero, no steeper than a ramp.
+bool HeroController::IsRamp(const engine::RaycastHit& hit) {
+    if (hit.normal.y < kSteepestRampNormalY || hit.normal.y > kFlatNormalY || hit.normal.z >= 0.0f) return false;
+    const auto* barrier = hit.gameObject->GetComponent<BarrierInformation>();
+    return barrier && barrier->typeBarrier == TypeBarrier::neverFall;
+}
+
+float HeroController::FrontEdge() const {
+    engine::GameObject* shape = myCollider.get();
+    const auto* collider = shape ? shape->GetComponent<engine::Collider>() : nullptr;
+    if (!collider) return Position().z;
+    return collider->bounds().max().z - kFrontInset;
+}
+
+// A hero above the surface is left alone (a jump over the ramp, a fall onto it). One below it
+// is lifted onto it with no downward speed left; a jump or a fall the ramp has caught up with
+// ends there as a landing.
+void HeroController::StepOnto(float surface) {
+    glm::vec3 position = Position();
+    const float feet = surface - kRampSink;
+    if (position.y >= feet) return;
+    position.y = feet;
+    SetPosition(position);
+    engine::Rigidbody* body = Body();
+    glm::vec3 velocity = body->velocity();
+    if (velocity.y < 0.0f) body->SetVelocity(glm::vec3(velocity.x, 0.0f, velocity.z));
+    if (!mesStartJump && !checkFalling) return;
+    mesStartJump = false;
+    SetRigibodyNormal();
+    HandleOnTerrain();
 }
 
 // --- frame

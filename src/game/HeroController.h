@@ -15,6 +15,7 @@
 
 namespace engine {
 class Rigidbody;
+struct RaycastHit;
 }
 
 namespace Korvane::Dashvale {
@@ -200,7 +201,11 @@ class HeroController : public engine::Component {
     void RemoveSpeedSlow();
 
     void Start() override;
+    // Keeps a fast fall from passing through the street.
+    void FixedUpdate() override;
     void Update() override;
+    // Keeps the feet on a ramp that the track moved up under the hero this frame.
+    void LateUpdate() override;
 
   private:
     using ClipList = std::vector<std::string>;
@@ -221,6 +226,11 @@ class HeroController : public engine::Component {
     void HalveCollider(bool halve);
     void AdvanceGuide(int fromStep);
     void UpdateGuidePanel();
+
+    bool SurfaceAhead(float& surface, bool& ramp) const;
+    static bool IsRamp(const engine::RaycastHit& hit);
+    float FrontEdge() const;
+    void StepOnto(float surface);
 
     void ReturnRunBasic();
     void RunMoveHero();
@@ -259,6 +269,8 @@ class HeroController : public engine::Component {
     float clipEnds_ = 0.0f;
     bool clipEndReported_ = false;
     bool colliderOriginTaken_ = false;
+    // Frames for which the flat top a ramp leads onto may still be stepped onto.
+    int rampHandOver_ = 0;
     std::vector<engine::Collider*> overlap_;
 };
 

@@ -16,12 +16,10 @@ namespace {
 // A pick-up this close in front of the hero that vanishes was taken by it.
 constexpr float kTakenNear = -1.5f;
 constexpr float kTakenFar = 5.0f;
-// The live hero is not carried up a moving ramp: it sinks into the thin board as the board
-// rises under it faster than the physics pushes it out, falls through part way up and runs
-// into the train the ramp leads onto. Until it is, ramps are steered round like a wall (and
-// the roofs only they lead to are out of reach); with true they are climbed as the track's
-// route search climbs them.
-constexpr bool kClimbRamps = false;
+// Ramps are climbed as the track's route search climbs them: the hero controller keeps the
+// feet on a ramp the track moves up under it. With false they are steered round like a wall
+// (and the roofs only they lead to are out of reach).
+constexpr bool kClimbRamps = true;
 
 bool IsRamp(const engine::Transform& t) {
     const glm::vec3 forward = t.forward();

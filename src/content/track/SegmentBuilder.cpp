@@ -198,9 +198,14 @@ void Ramp(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     const float len = Length(e), h = Height(e);
     const float slope = std::sqrt(len * len + h * h);
     const float angle = std::atan2(h, len);
-    GameObject* board = Node(o, "Slope", {0.0f, h / 2, 0.0f}, o->layer);
+    const float thickness = 0.3f;
+    // The board hangs below the line from the street at its near end to the roof height at its
+    // far end, so that its surface is that line: flush with the street where the hero runs on
+    // and with the roof of the train behind it, the heights the route proof climbs.
+    const glm::vec3 under = 0.5f * thickness * glm::vec3(0.0f, -std::cos(angle), std::sin(angle));
+    GameObject* board = Node(o, "Slope", glm::vec3(0.0f, h / 2, 0.0f) + under, o->layer);
     board->transform()->SetLocalRotation(glm::angleAxis(-angle, glm::vec3(1.0f, 0.0f, 0.0f)));
-    const glm::vec3 size(2.0f * InfoOf(e.kind).halfWidth, 0.3f, slope);
+    const glm::vec3 size(2.0f * InfoOf(e.kind).halfWidth, thickness, slope);
     Look(board, engine::Mesh::Box(size, Shade(p.rails, 1.6f)));
     Box(board, size);
     Barrier(board, TypeBarrier::neverFall, false)->parentBarrier = o;

@@ -72,15 +72,15 @@ TEST_F(AutopilotRun, TheStepRefusesUnusableArgumentsAndAMenuWithNoRun) {
 
 // The last segments of a theme, the densest ones, at the top speed, with no hoverboard to
 // fall back on: the autopilot alone gets the hero through, from the start of Saffron Street's
-// S12 until its first segment comes round again. (S11 before them needs a ramp onto a roof,
-// which the live hero cannot climb yet; see LiveCourse.)
+// S09 until its first segment comes round again. S09 and S11 are passed only over a ramp onto
+// a train's roof, which the live hero climbs as the route proof does.
 TEST_F(AutopilotRun, GetsThroughTheEndOfAThemeAtTopSpeedWithoutACrash) {
     LaunchToMenu();
     auto* track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
     ASSERT_NE(track, nullptr);
-    // As if the last run had ended there: the menu's track starts at S12.
+    // As if the last run had ended there: the menu's track starts at S09.
     Modules::indexTypeTerrain = 0;
-    Modules::indexRunTerrain = 11;
+    Modules::indexRunTerrain = 8;
     Modules::pointRunTerrain = 0.0f;
     Modules::listCodeTerrain.clear();
     Modules::gameGuide = "NO";  // the guide loops over a theme's first segments
@@ -95,7 +95,7 @@ TEST_F(AutopilotRun, GetsThroughTheEndOfAThemeAtTopSpeedWithoutACrash) {
         const auto* info = first ? first->GetComponent<TerrainInformation>() : nullptr;
         return info ? info->codeTerrain : std::string();
     };
-    EXPECT_EQ(front(), "S12");
+    EXPECT_EQ(front(), "S09");
     Autopilot pilot;
     float driven = 0.0f;
     for (; driven < 20.0f && front() != "S01" && Modules::statusGame == StatusGame::play; driven += kDt) {

@@ -335,6 +335,37 @@ TEST_F(PowerUpsTest, TheBoardRidesWallsThatAllowItAndBumpsIntoOthers) {
     }
 }
 
+// A bump on the board pushes the hero back into an obstacle met on the way (here a board sloping
+// down over the middle lane: the push-back tests obstacles by their boxes, and this box reaches
+// the street); the shield takes that crash, and the push-back must still finish, or the world
+// stands still under a weightless hero that takes no command, for good.
+TEST_F(PowerUpsTest, AShieldedPushBackIntoAnObstacleStillFinishesAndTheRunGoesOn) {
+    Modules::totalSkis = 3;
+    power->UseSkis();
+    ASSERT_TRUE(Modules::useSkis);
+    Block("Wall", "QRX-Barrier", {5.0f, 3.0f, 0.0f}, {4.0f, 6.0f, 40.0f})->AddComponent<BarrierInformation>();
+    GameObject* slope = Block("Slope", "QRX-Barrier", {0.0f, 3.0f, 0.0f}, {3.0f, 0.3f, 12.0f});
+    slope->transform()->SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
+    slope->AddComponent<BarrierInformation>()->typeBarrier = TypeBarrier::neverFall;
+    Step(2);
+    ASSERT_LT(slope->GetComponent<BoxCollider>()->bounds().min().y, HeroPosition().y);
+
+    hero->MoveRight(false);
+    ASSERT_TRUE(StepUntil([&] { return !hero->doneBackHero; }, 60)) << "no bump";
+    EXPECT_EQ(Modules::speedAddMoreUse, Modules::speedSlowCollider);
+    ASSERT_TRUE(StepUntil([&] { return !slope->activeSelf(); }, 60 * 6)) << "the shield never came";
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+
+    ASSERT_TRUE(StepUntil([&] { return hero->doneBackHero; }, 5)) << "the push-back was left half done";
+    EXPECT_EQ(Modules::speedAddMoreUse, 1.0f) << "the world moves again";
+    EXPECT_TRUE(body->useGravity);
+    EXPECT_NEAR(HeroPosition().x, 0.0f, 1e-3f) << "back in the lane it came from";
+    ASSERT_TRUE(StepUntil([&] { return Grounded() && !Modules::useSkis; }, 60));
+    hero->MoveRight(false);
+    ASSERT_TRUE(StepUntil([&] { return hero->doneMoveLeftRight; }, 60));
+    EXPECT_EQ(hero->numberLaneOld, 1) << "the wall went with the shield";
+}
+
 // A run that ends leaves nothing on the runner for the next one: the reset to the menu takes the
 // models off (the continue does it through ResetItemUse).
 TEST_F(PowerUpsTest, TheMenuResetTakesTheModelsOff) {
