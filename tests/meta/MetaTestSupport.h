@@ -11,27 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
+#include "support/LocalTime.h"
+#include "support/TempDir.h"
 
 namespace metatest {
 
-// A folder of its own under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dv-meta-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string File(const std::string& name) const { return (std::filesystem::path(_path) / name).string(); }
-
-  private:
-    std::string _path;
-};
+using testsupport::TempDir;
 
 // Every log line written while it lives.
 class LogCapture {
@@ -52,18 +37,7 @@ class LogCapture {
     engine::Log::Sink _previous;
 };
 
-// A Unix time for a local calendar time.
-inline std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using testsupport::LocalTime;
 
 // Points the process-wide preference store (and so the device identifier kept in it) at a fresh
 // file, and the device clock at a fixed moment.

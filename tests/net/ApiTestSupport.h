@@ -25,6 +25,7 @@
 #include "net/ApiHttpManager.h"
 #include "net/ServerTimeTool.h"
 #include "net/WaittingCounter.h"
+#include "support/TempDir.h"
 
 namespace apitest {
 
@@ -169,21 +170,6 @@ class ApiTestWorld {
     std::unique_ptr<engine::World> world_;
 };
 
-// A folder of its own under the temp folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dv-api-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-
-  private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 }  // namespace apitest

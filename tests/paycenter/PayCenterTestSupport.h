@@ -29,6 +29,7 @@
 #include "paycenter/PayCenterRequest.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxServer.h"
+#include "support/TempDir.h"
 
 namespace paycentertest {
 
@@ -84,22 +85,7 @@ inline int UnusedPort() {
     return ntohs(addr.sin_port);
 }
 
-// A folder of its own under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dv-paycenter-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-
-  private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 // A headless world with an HTTP client and the pay-center transport, the configuration and user
 // id installed, the server clock at the real time, and a waiting indicator that keeps count.

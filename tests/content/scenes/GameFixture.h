@@ -16,40 +16,13 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/Modules.h"
+#include "support/LocalTime.h"
+#include "support/TempDir.h"
 
 namespace scenetest {
 
-// A folder of its own under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dv-scenes-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-inline std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using testsupport::LocalTime;
+using testsupport::TempDir;
 
 // The real game on a fresh preference store in a temporary folder, at a fixed local time.
 // Launch() starts it as the program does (loading scene first); Relaunch() ends that game and

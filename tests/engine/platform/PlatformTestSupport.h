@@ -17,26 +17,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace platformtest {
 
-// A folder of its own under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dv-platform-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::string File(const std::string& name) const { return (std::filesystem::path(_path) / name).string(); }
-    const std::string& path() const { return _path; }
-
-  private:
-    std::string _path;
-};
+using testsupport::TempDir;
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
