@@ -53,6 +53,20 @@ float Arrow(glm::vec2 p) {
     return d - kHalfWidth;
 }
 
+// A key: a ring for the bow, a shaft to the lower right and two teeth below it.
+float Key(glm::vec2 p) {
+    constexpr float kHalfWidth = 0.17f;
+    const glm::vec2 bow(-0.40f, 0.40f);
+    const float ring = std::abs(glm::length(p - bow) - 0.32f) - kHalfWidth;
+    const glm::vec2 shaftStart(-0.17f, 0.17f), shaftEnd(0.70f, -0.70f);
+    float d = std::min(ring, Segment(p, shaftStart, shaftEnd) - kHalfWidth);
+    for (float along : {0.55f, 0.80f}) {
+        const glm::vec2 at = shaftStart + (shaftEnd - shaftStart) * along;
+        d = std::min(d, Segment(p, at, at + glm::vec2(0.24f, 0.24f)) - kHalfWidth);
+    }
+    return d;
+}
+
 engine::Sprite Draw(Shape shape, glm::vec3 fill, glm::vec3 edge) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kSize * kSize) * 4);
     const float pixel = 2.0f / kSize;
@@ -88,6 +102,11 @@ const engine::Sprite& HudIcons::ScoreBooster() {
 }  // namespace Korvane::Dashvale
 
 namespace Korvane::Dashvale {
+
+const engine::Sprite& HudIcons::Key() {
+    static const engine::Sprite sprite = Draw(::Korvane::Dashvale::Key, {1.0f, 0.82f, 0.22f}, {0.45f, 0.25f, 0.02f});
+    return sprite;
+}
 
 const engine::Sprite& HudIcons::GuideArrow() {
     static const engine::Sprite sprite = Draw(Arrow, {1.0f, 1.0f, 1.0f}, {0.10f, 0.12f, 0.20f});

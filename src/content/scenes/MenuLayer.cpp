@@ -1,5 +1,6 @@
 #include "content/scenes/MenuLayer.h"
 
+#include "content/scenes/HudIcons.h"
 #include "content/scenes/MenuShell.h"
 #include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 namespace Korvane::Dashvale {
 namespace {
 
-constexpr glm::vec4 kKeyGold{1.0f, 0.82f, 0.22f, 1.0f};
 constexpr glm::vec4 kBoardBlue{0.30f, 0.75f, 1.0f, 1.0f};
 constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.8f};
 constexpr glm::vec4 kPillRim{1.0f, 1.0f, 1.0f, 0.45f};
@@ -88,7 +88,7 @@ engine::GameObject* MenuLayer::Build(engine::GameObject* pages, MessageListLangu
 
 void MenuLayer::Counters(engine::GameObject* layer, PageMainGame& page) {
     engine::Ref<PageMainGame> self(&page);
-    const CounterParts keys = Counter(layer, "KeyCounter", kTopInset, UiSprites::Circle(), {30.0f, 30.0f}, kKeyGold, [self] {
+    const CounterParts keys = Counter(layer, "KeyCounter", kTopInset, HudIcons::Key(), {36.0f, 36.0f}, glm::vec4(1.0f), [self] {
         if (PageMainGame* p = self.get()) p->ButtonKeyMenuClick();
     });
     const CounterParts skis =

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "content/scenes/HudIcons.h"
 #include "content/scenes/UiDialog.h"
 #include "content/scenes/UiKit.h"
-#include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,22 +20,11 @@ namespace {
 
 using Style = UiKit::ButtonStyle;
 
-// The key as the menu's counter draws it; the dark rim keeps it visible on the gold key button.
-constexpr glm::vec4 kKeyGold{1.0f, 0.82f, 0.22f, 1.0f};
-constexpr glm::vec4 kKeyRim{0.07f, 0.09f, 0.17f, 1.0f};
-
+// The key as the menu's key counter draws it.
 void KeyMark(engine::GameObject* parent, const UiRect& rect) {
-    engine::GameObject* mark = UiKit::Node(parent, "IconKey", rect);
-    auto* rim = mark->AddComponent<engine::Image>();
-    rim->sprite = UiSprites::Circle();
-    rim->type = engine::Image::Type::Sliced;
-    rim->color = kKeyRim;
-    rim->raycastTarget = false;
-    auto* gold = UiKit::Node(mark, "Gold", UiRect::Fill(4.0f))->AddComponent<engine::Image>();
-    gold->sprite = UiSprites::Circle();
-    gold->type = engine::Image::Type::Sliced;
-    gold->color = kKeyGold;
-    gold->raycastTarget = false;
+    auto* mark = UiKit::Node(parent, "IconKey", rect)->AddComponent<engine::Image>();
+    mark->sprite = HudIcons::Key();
+    mark->raycastTarget = false;
 }
 
 UiKit::LabelSetup Owned(int size = UiStyle::kButtonTextSize) {
