@@ -8,32 +8,18 @@
 #include "content/track/LayoutKind.h"
 #include "content/track/LayoutObject.h"
 #include "content/track/TrackSegment.h"
+#include "support/TempDir.h"
 
 namespace tracktest {
 
-// A folder of its own under /tmp, removed with everything in it.
-class TempFolder {
+// A temporary folder that the tests write track files into.
+class TempFolder : public testsupport::TempDir {
   public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dv-track-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data()) ? pattern : "";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return _path; }
     void Write(const std::string& name, const std::string& text) const {
-        const std::filesystem::path file = std::filesystem::path(_path) / name;
+        const std::filesystem::path file = std::filesystem::path(path()) / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
-
-  private:
-    std::string _path;
 };
 
 // An object with its kind's sizes, as the reader would give it.

@@ -18,6 +18,7 @@
 #include "game/PanelShowUseItem.h"
 #include "game/PowerUps.h"
 #include "game/hero/HeroWorld.h"
+#include "support/TempDir.h"
 
 namespace powertest {
 
@@ -93,19 +94,8 @@ class PowerWorld : public HeroWorld {
     // The board and the guide save what they change; never into the player's own store. The
     // folder goes when the process ends.
     static std::string StorePath() {
-        struct Folder {
-            std::string path;
-            Folder() {
-                std::string pattern = (std::filesystem::temp_directory_path() / "dv-power-XXXXXX").string();
-                path = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-            }
-            ~Folder() {
-                std::error_code ec;
-                std::filesystem::remove_all(path, ec);
-            }
-        };
-        static const Folder folder;
-        return folder.path + "/prefs.sqlite";
+        static const testsupport::TempDir folder;
+        return folder.File("prefs.sqlite");
     }
 
     void Take(TypeItems kind, bool useBuy = false) {
