@@ -108,10 +108,13 @@ ApiCallReader::Result Verified(const std::string& path, Params params, bool isGe
     if (!ApiSignature::Matches(ApiSignature::BaseString(params, isGet), config.authKey, *signature))
         return Refused(kSignError, "bad signature");
     ApiCall call(path, std::move(params));
-    call.Integer("timestamp", true, 0, std::numeric_limits<std::int32_t>::max());
+    std::optional<std::int64_t> timestamp =
+        call.Integer("timestamp", true, 0, std::numeric_limits<std::int32_t>::max());
     if (!call.Ok()) return Refused(kBadRequest, call.Problem());
     ApiCallReader::Result result;
     result.call = std::move(call);
+    result.signature = std::move(*signature);
+    result.timestamp = *timestamp;
     return result;
 }
 

@@ -25,6 +25,8 @@ class ApiCallReader {
         std::optional<ApiCall> call;
         std::int32_t code = 0;  // when refused
         std::string message;
+        std::string signature;       // of the parameters, when read
+        std::int64_t timestamp = 0;  // the signed "timestamp" parameter, when read
     };
 
     static Result Read(const httplib::Request& request, const std::string& path, const SandboxConfig& config);

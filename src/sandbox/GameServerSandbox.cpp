@@ -21,6 +21,7 @@ using NetWork::JsonValue;
 
 constexpr std::int32_t kServerError = 1000;
 constexpr std::int32_t kBadRequest = 20001;
+constexpr std::int32_t kSignError = 1099;
 constexpr std::int64_t kMaxInt32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::string_view kCreatePrefix = "charge/create/";
 constexpr std::string_view kLowercaseWord = "abcdefghijklmnopqrstuvwxyz_";
@@ -93,6 +94,7 @@ GameServerSandbox::GameServerSandbox(SandboxServer& server, SandboxConfig config
       config_(std::move(config)),
       store_(server),
       page_(store_),
+      ledger_(server, config_.timestampWindowSeconds),
       routes_({{"charge/channel", &GameServerSandbox::ChargeChannel},
                {"charge/mall", &GameServerSandbox::ChargeMall},
                {"charge/webview/commit", &GameServerSandbox::ChargeWebviewCommit},
@@ -137,6 +139,10 @@ void GameServerSandbox::Serve(const httplib::Request& req, httplib::Response& re
         SandboxLog::Warning("refused " + path + ": " + read.message);
         return Reply(res, 200, {read.code, read.message, {}}, false);
     }
+    if (std::optional<Answer> replay = Replay(read.signature, read.timestamp)) {
+        SandboxLog::Warning("refused " + path + ": " + replay->message);
+        return Reply(res, 200, *replay, false);
+    }
     ApiCall& call = *read.call;
     const bool compress = call.Integer("gz_compress", false, 0, 1).value_or(0) == 1;
     Answer answer = call.Ok() ? (this->*handler)(call) : Answer{};
@@ -145,6 +151,26 @@ void GameServerSandbox::Serve(const httplib::Request& req, httplib::Response& re
         SandboxLog::Warning("answered " + path + " with " + std::to_string(answer.code) + ": " +
                             answer.message);
     Reply(res, 200, answer, compress);
+}
+
+std::int64_t GameServerSandbox::Now() const {
+    return config_.clock ? config_.clock() : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::optional<GameServerSandbox::Answer> GameServerSandbox::Replay(const std::string& signature,
+                                                                   std::int64_t timestamp) {
+    const std::int64_t now = Now();
+    if (timestamp < now - config_.timestampWindowSeconds || timestamp > now + config_.timestampWindowSeconds)
+        return Answer{kSignError, "timestamp outside the accepted window", {}};
+    switch (ledger_.Use(signature, timestamp, now)) {
+        case SignatureLedger::Claim::Fresh:
+            return std::nullopt;
+        case SignatureLedger::Claim::Replayed:
+            return Answer{kSignError, "this signed request was already served", {}};
+        case SignatureLedger::Claim::Unavailable:
+            break;
+    }
+    return Answer{kServerError, "the request could not be checked against those already served", {}};
 }
 
 void GameServerSandbox::Reply(httplib::Response& res, int status, const Answer& answer, bool compress) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "sandbox/GameServerStore.h"
 #include "sandbox/PaymentPage.h"
 #include "sandbox/SandboxConfig.h"
+#include "sandbox/SignatureLedger.h"
 
 namespace httplib {
 struct Request;
@@ -24,7 +26,9 @@ class SandboxServer;
 // path, each request's signature checked with the configured key (1099 when it does not hold),
 // every parameter checked before use (20001 when one does not pass), charges and orders kept in
 // the sandbox database, and a payment page of its own for the charges it creates. Answers are
-// the envelope {"code", "time", "message", "error", "data"}; a client that asks for compressed
+// the envelope {"code", "time", "message", "error", "data"}. A request whose timestamp is more
+// than the configured window away from the clock, or whose signature was already served inside
+// that window, is refused with 1099 before any work is done. A client that asks for compressed
 // answers ("gz_compress" = 1) gets them compressed. Handlers run on the server's threads; the
 // object must outlive the running server.
 class GameServerSandbox {
@@ -48,6 +52,9 @@ class GameServerSandbox {
 
     void Serve(const httplib::Request& req, httplib::Response& res, const std::string& path);
     Handler Route(const std::string& path) const;
+    // The refusal of a verified request that is stale or replayed; nullopt when it may be served.
+    std::optional<Answer> Replay(const std::string& signature, std::int64_t timestamp);
+    std::int64_t Now() const;
     static void Reply(httplib::Response& res, int status, const Answer& answer, bool compress);
 
     Answer ChargeChannel(ApiCall& call);
@@ -74,6 +81,7 @@ class GameServerSandbox {
     const SandboxConfig config_;
     GameServerStore store_;
     PaymentPage page_;
+    SignatureLedger ledger_;
     const std::map<std::string, Handler, std::less<>> routes_;
 };
 

@@ -38,7 +38,8 @@ CREATE TABLE IF NOT EXISTS gs_kyc(
 )sql";
 
 constexpr const char* kOrderColumns =
-    "id, order_id, channel, method, step, charge_id, amount, coins, status, page_token, commits";
+    "id, order_id, channel, method, step, charge_id, amount, coins, status, page_token, commits, "
+    "COALESCE(end_url, ''), COALESCE(url_params, '')";
 
 // One prepared statement with bound values; finalised when it goes.
 class Statement {
@@ -118,6 +119,8 @@ GameServerStore::Order ReadOrder(const Statement& s) {
     order.status = static_cast<std::int32_t>(s.Int(8));
     order.page_token = s.Text(9);
     order.commits = s.Int(10);
+    order.end_url = s.Text(11);
+    order.url_params = s.Text(12);
     return order;
 }
 
@@ -265,7 +268,8 @@ std::optional<GameServerStore::Order> GameServerStore::Commit(const std::string&
     std::optional<Order> committed;
     Use([&](sqlite3* db) {
         Statement s(db,
-                    "UPDATE gs_orders SET commits = commits + 1, end_url = ?2, url_params = ?3, "
+                    "UPDATE gs_orders SET commits = commits + 1, end_url = COALESCE(NULLIF(?2, ''), end_url), "
+                    "url_params = CASE WHEN ?2 = '' THEN url_params ELSE ?3 END, "
                     "credited = CASE WHEN status = ?4 THEN 1 ELSE credited END WHERE order_id = ?1");
         s.Bind(1, orderId).Bind(2, endUrl).Bind(3, urlParams).Bind(4, std::int64_t{kPaid});
         if (!s.Run()) return false;

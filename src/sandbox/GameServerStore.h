@@ -41,6 +41,8 @@ class GameServerStore {
         std::int32_t status = kCreated;
         std::string page_token;
         std::int64_t commits = 0;
+        std::string end_url;     // the end address of the latest commit that named one
+        std::string url_params;  // and its parameters
     };
 
     struct Totals {
@@ -72,7 +74,8 @@ class GameServerStore {
     // Pays or cancels an order from its payment page; the page token must match and only an
     // order still open changes. The order as it then stands; nullopt for an unknown order or token.
     std::optional<Order> SettleFromPage(const std::string& orderId, const std::string& token, bool pay);
-    // Records a commit and credits a paid order's totals the first time.
+    // Records a commit and credits a paid order's totals the first time. A commit without an end
+    // address (the player closed the page) keeps the one stored before.
     std::optional<Order> Commit(const std::string& orderId, const std::string& endUrl,
                                 const std::string& urlParams);
     // The newest card order still waiting for its form, moved on to its payment page.

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,10 @@ class SandboxConfig {
     bool isOpenMessageEncrypt = false;
     std::string payCenterAppKey;     // for the pay-center API
     std::string payCenterAppSecret;  // for the pay-center API
+    // A game-server request is served only while its signed timestamp is this close to the
+    // clock, and only once: a captured request cannot be sent again.
+    int timestampWindowSeconds = 300;
+    std::function<std::int64_t()> clock;  // Unix seconds, called on server threads; empty = system clock
 
     // Fresh random keys for a back end that lives inside one game process.
     static SandboxConfig Generate();

@@ -138,6 +138,10 @@ class ApiTestWorld {
         engine::PreferenceStore::SetDefaultPath(":memory:");  // the device services keep nothing
         NetWork::ApiConfig::SetSource([config] { return config; });
         NetWork::WaittingCounter::Default().Reset();
+        // Servers refuse timestamps far from their clock: start from now, as the game does, unless
+        // a test pinned the time already.
+        if (NetWork::ServerTimeTool::serverTimeSpanSeconds <= 0)
+            NetWork::ServerTimeTool::Set(static_cast<double>(std::time(nullptr)));
         world_ = std::make_unique<engine::World>();
         world_->AddSystem(&engine::HttpClient::Default());
         manager = engine::GameObject::Create("ApiHttpManager")->AddComponent<NetWork::ApiHttpManager>();

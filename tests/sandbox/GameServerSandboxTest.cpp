@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/Settings.h"
 #include "net/ApiTestSupport.h"
@@ -37,8 +43,9 @@ using apitest::ApiTestWorld;
 using Callback = HttpRequest::delegate_OnResult;
 using Maker = std::function<std::shared_ptr<HttpRequest>(Callback)>;
 
-Sandbox::SandboxConfig TestConfig() {
+Sandbox::SandboxConfig TestConfig(std::function<std::int64_t()> clock = {}) {
     Sandbox::SandboxConfig config;
+    config.clock = std::move(clock);
     config.authKey = apitest::kAuthKey;
     config.messageEncryptKey = apitest::kMessageKey;
     config.isOpenMessageEncrypt = true;
@@ -48,15 +55,40 @@ Sandbox::SandboxConfig TestConfig() {
 // The game-server API on a sandbox host of its own.
 class Backend {
   public:
-    explicit Backend(const std::string& database = ":memory:")
-        : server_(Options(database)), api_(server_, TestConfig()) {
+    explicit Backend(const std::string& database = ":memory:", std::function<std::int64_t()> clock = {})
+        : server_(Options(database)), api_(server_, TestConfig(clock)) {
         server_.http().set_keep_alive_max_count(1);  // stopping never waits for an idle connection
+        server_.http().set_logger([this](const httplib::Request& req, const httplib::Response&) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            captured_.push_back({req.path, req.body, req.get_header_value("Content-Type")});
+        });
         api_.Install();
         started = server_.Start();
+        // The game's clock starts where the server's is.
+        apitest::PinServerTime(static_cast<double>(clock ? clock() : std::time(nullptr)));
     }
     ~Backend() { server_.Stop(); }
     std::string Base() const { return server_.baseUrl(); }
     int Port() const { return server_.port(); }
+    Sandbox::GameServerSandbox& api() { return api_; }
+    // A request as it arrived, to be sent again as it stands.
+    struct Captured {
+        std::string path, body, type;
+    };
+    Captured Last() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return captured_.empty() ? Captured{} : captured_.back();
+    }
+    std::int64_t Count(const char* table) {
+        std::int64_t count = -1;
+        server_.WithDatabase([&](sqlite3* db) {
+            sqlite3_stmt* stmt = nullptr;
+            sqlite3_prepare_v2(db, (std::string("SELECT COUNT(*) FROM ") + table).c_str(), -1, &stmt, nullptr);
+            if (sqlite3_step(stmt) == SQLITE_ROW) count = sqlite3_column_int64(stmt, 0);
+            sqlite3_finalize(stmt);
+        });
+        return count;
+    }
     bool started = false;
 
   private:
@@ -67,11 +99,16 @@ class Backend {
     }
     Sandbox::SandboxServer server_;
     Sandbox::GameServerSandbox api_;
+    std::mutex mutex_;
+    std::vector<Captured> captured_;
 };
 
-// Sends the request through the transport and steps until its answer (or 10 s).
+// Sends the request through the transport and steps until its answer (or 10 s). The client's
+// clock moves on a second first: the sandbox serves a signed request only once, and these tests
+// send the same request faster than a player could.
 std::shared_ptr<Response> Await(ApiTestWorld& world, const Maker& make,
                                 const std::function<void(HttpRequest&)>& adjust = {}) {
+    apitest::PinServerTime(std::floor(ServerTimeTool::ServerTimeSpanSeconds()) + 1);
     auto got = std::make_shared<std::shared_ptr<Response>>();
     auto request = make([got](std::shared_ptr<Response> r) { *got = std::move(r); });
     if (adjust) adjust(*request);
@@ -148,6 +185,61 @@ TEST(GameServerSandbox, AChargePaidOnItsPageIsCommittedAsPaidAndCreditedOnce) {
     EXPECT_EQ(committed->data->balance->chips, 20000);
     EXPECT_DOUBLE_EQ(committed->data->charge_amount->money, 20);
     EXPECT_EQ(Commit(world, data.order_id)->data->balance->chips, 20000) << "a second commit credits nothing";
+    EXPECT_EQ(backend.api().store().FindOrder(data.order_id)->end_url, backend.Base() + end)
+        << "a later commit without an end address keeps the stored one";
+}
+
+std::int64_t AnswerCode(const httplib::Result& res) {
+    if (!res || res->status != 200) return -1;
+    auto envelope = JsonValue::Parse(res->body);
+    const JsonValue* code = envelope ? envelope->Find("code") : nullptr;
+    return code && code->IsInteger() ? code->AsInteger() : -1;
+}
+
+TEST(GameServerSandbox, ACapturedRequestIsServedOnceAndAStaleOneNever) {
+    std::atomic<std::int64_t> now{static_cast<std::int64_t>(std::time(nullptr))};
+    Backend backend(":memory:", [&now] { return now.load(); });
+    ApiTestWorld world(apitest::Config(backend.Base(), /*encrypt=*/true));
+    const std::function<void(HttpRequest&)> encodings[] = {{}, [](HttpRequest& r) { r.UseEncrypt(); }};
+    std::int64_t orders = 0;
+    for (const auto& encoding : encodings) {
+        auto created = As<ChargeCreateResponse>(Await(
+            world, [](Callback cb) { return std::make_shared<ChargeCreateRequest>("", "paypal", 3, cb); },
+            encoding));
+        ASSERT_TRUE(created && created->data) << (created ? created->error : "no answer");
+        EXPECT_EQ(backend.Count("gs_orders"), ++orders);
+        const Backend::Captured captured = backend.Last();
+        ASSERT_EQ(captured.path, "/api/charge/create/");
+
+        // Twenty copies of the signed request, all at once: none is served again.
+        std::vector<std::int64_t> codes(20, 0);
+        std::vector<std::thread> senders;
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            senders.emplace_back([&, i] {
+                httplib::Client client("127.0.0.1", backend.Port());
+                codes[i] = AnswerCode(client.Post(captured.path, captured.body, captured.type.c_str()));
+            });
+        for (std::thread& sender : senders) sender.join();
+        for (std::int64_t code : codes) EXPECT_EQ(code, HttpRespCode::SignError);
+        EXPECT_EQ(backend.Count("gs_orders"), orders) << "replays made no order";
+    }
+
+    // The server's clock far ahead of the client's, then far behind it: both refused, nothing stored.
+    for (std::int64_t shift : {400, -400}) {
+        now += shift;
+        auto refused = Await(
+            world, [](Callback cb) { return std::make_shared<ChargeCreateRequest>("", "paypal", 3, cb); });
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->code, HttpRespCode::SignError) << shift << ": " << refused->error;
+        EXPECT_NE(refused->error.find("timestamp"), std::string::npos) << refused->error;
+        now -= shift;
+    }
+    EXPECT_EQ(backend.Count("gs_orders"), orders);
+    // A signature is kept only while its timestamp could still be accepted.
+    now += 400;
+    apitest::PinServerTime(static_cast<double>(now.load()));
+    EXPECT_EQ(Await(world, [](Callback cb) { return std::make_shared<ChargeMallRequest>(cb); })->code, 0);
+    EXPECT_EQ(backend.Count("gs_signatures"), 1) << "only the newest is left";
 }
 
 TEST(GameServerSandbox, OrdersNotPaidOnTheirPageAreNotCommittedAsPaid) {
@@ -207,10 +299,12 @@ TEST(GameServerSandbox, EveryBodyEncodingTheClientCanSendIsVerified) {
 }
 
 TEST(GameServerSandbox, RequestsNotSignedWithTheKeyAreRefusedWithSignError) {
-    Backend backend;
+    Backend backend(":memory:", [] { return std::int64_t{1000}; });
     httplib::Client raw("127.0.0.1", backend.Port());
     // a7d9...: printf '%s%s' 'kyc_level=L1&timestamp=1000' 'k3y-for-tests' | sha1sum
     const std::string good = "a7d99aa63d7a98db97e5a9660fd923639230f8b9";
+    // a26d...: printf '%s%s' 'kyc_level=L1&timestamp=1001' 'k3y-for-tests' | sha1sum
+    const std::string goodLater = "a26df853a775be58d7da06d1fdcb13b6b5cd141b";
     // e6b7...: printf '%s%s' 'encrypted=AAAA&timestamp=1000' 'k3y-for-tests' | sha1sum
     const std::string goodEnvelope = "e6b756595e02cc3c91e116d4396f301159188646";
     struct Case {
@@ -228,9 +322,9 @@ TEST(GameServerSandbox, RequestsNotSignedWithTheKeyAreRefusedWithSignError) {
         {"unsigned", "kyc_level=L1&timestamp=1000", "application/x-www-form-urlencoded", 1099},
         {"signed twice", "kyc_level=L1&timestamp=1000&signature=" + good + "&signature=" + good,
          "application/x-www-form-urlencoded", 1099},
-        {"json", R"({"kyc_level":"L1","timestamp":"1000","signature":")" + good + "\"}", "application/json",
-         0},
-        {"json tampered", R"({"kyc_level":"L3","timestamp":"1000","signature":")" + good + "\"}",
+        {"json", R"({"kyc_level":"L1","timestamp":"1001","signature":")" + goodLater + "\"}",
+         "application/json", 0},
+        {"json tampered", R"({"kyc_level":"L3","timestamp":"1001","signature":")" + goodLater + "\"}",
          "application/json", 1099},
         {"envelope that does not open",
          R"({"encrypted":"AAAA","timestamp":1000,"signature":")" + goodEnvelope + "\"}", "application/json",
