@@ -1,6 +1,7 @@
 #include "net/ApiHttpManager.h"
 
 #include "engine/platform/Device.h"
+#include "engine/platform/SafeLogText.h"
 #include "net/AESUtils.h"
 #include "net/ApiConfig.h"
 #include "net/ChargeApiParsers.h"
@@ -72,6 +73,9 @@ std::string FormText(const engine::HttpForm& form) {
     }
     return text;
 }
+
+// Enough of a request to tell which one it was.
+constexpr std::size_t kLoggedRequestBytes = 400;
 
 std::string Colored(std::string_view color, const std::string& text) {
     return std::string(color) + text + std::string(DebugLog::End);
@@ -205,15 +209,16 @@ void ApiHttpManager::Send(const std::shared_ptr<HttpRequest>& task,
 
 void ApiHttpManager::LogRequest(const HttpRequest& task, const engine::HttpClientRequest& request) {
     std::string line = "[" + task.api + "] " + (request.method == engine::HttpMethod::Get ? "GET " : "POST ");
+    // Bodies may quote a payment page's address (an end address with its token): masked, cut short.
     if (request.method == engine::HttpMethod::Get)
-        line += request.url;
+        line += engine::SafeLogText::Address(request.url);
     else if (task.isEncrypt && !request.body.empty() &&
              request.body.find("\"encrypted\"") != std::string::npos)
         line += "(encrypted body)";
     else if (!request.body.empty())
-        line += request.body;
+        line += engine::SafeLogText::Answer(request.body, kLoggedRequestBytes);
     else
-        line += FormText(request.form);
+        line += engine::SafeLogText::Answer(FormText(request.form), kLoggedRequestBytes);
     DebugLog::Log(Colored(DebugLog::HttpRequest, line));
 }
 
@@ -272,7 +277,8 @@ std::shared_ptr<Response> ApiHttpManager::ReadAnswer(HttpRequest& task,
             HttpRespCode::HttpStatusError,
             "[" + task.api + "]: error=" + HttpErrorText::ToHTTPResponseErrorString(response));
     if (task.zip && text.find('{') == std::string::npos) text = HelperFuncs::ZipDecompress(text);
-    if (task.needLog > 0) DebugLog::Log(Colored(DebugLog::HttpResponse, "[" + task.api + "] " + text));
+    if (task.needLog > 0)
+        DebugLog::Log(Colored(DebugLog::HttpResponse, "[" + task.api + "] " + engine::SafeLogText::Answer(text)));
     if (text.empty())
         return LocalFailure(HttpRespCode::UnZipFail,
                             "[" + task.api + "]: error=the answer is empty or could not be decompressed");
@@ -285,6 +291,7 @@ bool ApiHttpManager::Dispatch(HttpRequest& task, const std::shared_ptr<Response>
                               const std::string& text) {
     const std::int32_t code = response->code;
     const std::string where = "code=" + std::to_string(code) + " [" + task.api + "] ";
+    const std::string shown = engine::SafeLogText::Answer(text);
     const bool retryQuietly = task.CallOnceWhenError && task.repeat > 0;
     switch (code) {
         case HttpRespCode::Succ:
@@ -295,11 +302,11 @@ bool ApiHttpManager::Dispatch(HttpRequest& task, const std::shared_ptr<Response>
             Deliver(task, response);
             return true;
         case HttpRespCode::ServerError:
-            DebugLog::LogWarning(Colored(DebugLog::HttpWarning, where + text));
+            DebugLog::LogWarning(Colored(DebugLog::HttpWarning, where + shown));
             Deliver(task, response);
             return true;
         case HttpRespCode::SignError:
-            DebugLog::LogError(Colored(DebugLog::HttpError, where + text));
+            DebugLog::LogError(Colored(DebugLog::HttpError, where + shown));
             Deliver(task, response);
             return true;
         case HttpRespCode::WithdrawCannotBeCancelled:
@@ -320,8 +327,8 @@ bool ApiHttpManager::Dispatch(HttpRequest& task, const std::shared_ptr<Response>
             if (!retryQuietly) Deliver(task, response);
             return false;
         default:
-            DebugLog::Log(where + "message=" + response->message + " error=" + response->error +
-                          " text=" + text);
+            DebugLog::Log(where + "message=" + engine::SafeLogText::Answer(response->message) +
+                          " error=" + engine::SafeLogText::Answer(response->error) + " text=" + shown);
             Deliver(task, response);
             return true;
     }

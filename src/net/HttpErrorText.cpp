@@ -1,6 +1,7 @@
 #include "net/HttpErrorText.h"
 
 #include "engine/platform/HttpClientResponse.h"
+#include "engine/platform/SafeLogText.h"
 
 namespace NetWork {
 
@@ -12,7 +13,7 @@ std::string HttpErrorText::ToRequestErrorString(const engine::HttpClientResponse
 
 std::string HttpErrorText::ToHTTPResponseErrorString(const engine::HttpClientResponse& response) {
     return "Request Successfully, but server error. Status Code: " + std::to_string(response.statusCode) +
-           "-" + response.reasonPhrase + ", Text: " + response.body;
+           "-" + response.reasonPhrase + ", Text: " + engine::SafeLogText::Answer(response.body);
 }
 
 }  // namespace NetWork

@@ -6,6 +6,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpClientRequest.h"
 #include "engine/platform/HttpClientResponse.h"
+#include "engine/platform/SafeLogText.h"
 #include "net/DebugLog.h"
 #include "net/HttpErrorText.h"
 #include "net/JsonValue.h"
@@ -163,8 +164,9 @@ bool PayCenterHttpManager::DoResponse(PayCenterRequest& task, const engine::Http
         return false;
     }
     if (IsSuccessStatus(response.statusCode)) {
-        DebugLog::Log(std::string(DebugLog::HttpResponse) + "[PayC " + task.api + "] " + response.body +
-                      std::string(DebugLog::End));
+        // The answer of a launch holds the payment page's address and its token: never logged whole.
+        DebugLog::Log(std::string(DebugLog::HttpResponse) + "[PayC " + task.api + "] " +
+                      engine::SafeLogText::Answer(response.body) + std::string(DebugLog::End));
         task.OnResult.Invoke(response.body);
         return true;
     }

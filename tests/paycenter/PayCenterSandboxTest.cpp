@@ -83,6 +83,7 @@ TEST_F(PayCenterSandboxTest, PaypalPagePayOrCancelDecidesWhatTheQueryReports) {
     for (auto [button, state] :
          {std::pair{"pay", QueryOrderState::PaySuccess}, {"cancel", QueryOrderState::PayCancel}}) {
         SCOPED_TRACE(button);
+        LogCapture log;
         LaunchPaypalResponse launch = Send<LaunchPaypalResponse>(Launch<LaunchPaypalRequest>(10.5));
         ASSERT_FALSE(launch.IsFailed()) << launch.ErrorString();
         ASSERT_TRUE(launch.data);
@@ -107,6 +108,10 @@ TEST_F(PayCenterSandboxTest, PaypalPagePayOrCancelDecidesWhatTheQueryReports) {
         EXPECT_EQ(query.data->status, static_cast<int>(state));
         EXPECT_EQ(query.data->amount, "10.5");
         EXPECT_EQ(query.data->app_order_id, launch.data->app_order_id);
+        const std::string token = launch.data->url.substr(launch.data->url.find("token=") + 6);
+        ASSERT_GE(token.size(), 16u);
+        EXPECT_FALSE(log.AnyContains(token.substr(0, 12))) << "the page token stays out of the log";
+        EXPECT_TRUE(log.AnyContains("[PayC ")) << "the exchange was logged";
     }
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/LogCapture.h"
 #include "engine/platform/Settings.h"
 #include "net/ApiTestSupport.h"
 #include "net/ChargeCreateRequest.h"
@@ -149,6 +150,7 @@ TEST(GameServerSandbox, AChargePaidOnItsPageIsCommittedAsPaidAndCreditedOnce) {
     Backend backend;
     ASSERT_TRUE(backend.started);
     ApiTestWorld world(apitest::Config(backend.Base()));
+    LogCapture log;
     auto created = CreateCharge(world, "paypal", 3);
     ASSERT_TRUE(created && created->data) << (created ? created->error : "no answer");
     ASSERT_EQ(created->code, 0);
@@ -187,6 +189,11 @@ TEST(GameServerSandbox, AChargePaidOnItsPageIsCommittedAsPaidAndCreditedOnce) {
     EXPECT_EQ(Commit(world, data.order_id)->data->balance->chips, 20000) << "a second commit credits nothing";
     EXPECT_EQ(backend.api().store().FindOrder(data.order_id)->end_url, backend.Base() + end)
         << "a later commit without an end address keeps the stored one";
+    const std::string token = data.url.substr(data.url.find("token=") + 6);
+    ASSERT_GE(token.size(), 16u);
+    for (const LogCapture::Line& line : log.lines)
+        EXPECT_EQ(line.text.find(token.substr(0, 12)), std::string::npos) << "a page token in the log: " << line.text;
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "[charge/create/]")) << "the exchange was logged";
 }
 
 std::int64_t AnswerCode(const httplib::Result& res) {

@@ -3,7 +3,12 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SafeLogText.h"
+#include "engine/platform/WebOrigin.h"
 
 namespace engine {
 namespace {
@@ -121,6 +126,12 @@ bool HttpTransfer::SetUrl(const HttpClientRequest& request) {
         Fail(HttpRequestState::Error, "malformed address");
         return false;
     }
+    if (std::optional<std::string> refusal = PlainHttpPolicy::Refusal(request.url)) {
+        Log::Warning("HTTP: " + *refusal);
+        Fail(HttpRequestState::Error, std::move(*refusal));
+        return false;
+    }
+    _currentUrl = request.url;
     return true;
 }
 
@@ -193,9 +204,13 @@ void HttpTransfer::SetCommonOptions(const HttpClientRequest& request) {
     curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
     curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // OnRedirect keeps each hop within the origin; this only backs it up.
+    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _https ? "https" : "http");
+    _followRedirects = request.followRedirects;
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    _maxBytes = request.maxResponseBytes;
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     double connect = request.connectTimeoutSeconds;
@@ -207,16 +222,23 @@ void HttpTransfer::SetCommonOptions(const HttpClientRequest& request) {
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<HttpTransfer*>(self)->_response.body.append(data, size * count);
-    return size * count;
+    auto* transfer = static_cast<HttpTransfer*>(self);
+    const size_t bytes = size * count;
+    if (bytes > transfer->_maxBytes - std::min(transfer->_maxBytes, transfer->_response.body.size())) {
+        // Returning less than was handed over makes curl end the transfer at once.
+        transfer->_stopReason = "the answer is longer than " + std::to_string(transfer->_maxBytes) + " bytes";
+        return 0;
+    }
+    transfer->_response.body.append(data, bytes);
+    return bytes;
 }
 
 size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
-    static_cast<HttpTransfer*>(self)->OnHeaderLine(std::string_view(data, size * count));
-    return size * count;
+    const bool goOn = static_cast<HttpTransfer*>(self)->OnHeaderLine(std::string_view(data, size * count));
+    return goOn ? size * count : 0;
 }
 
-void HttpTransfer::OnHeaderLine(std::string_view line) {
+bool HttpTransfer::OnHeaderLine(std::string_view line) {
     if (StartsWithNoCase(line, "HTTP/")) {
         // A new answer (after a redirect or a "100 Continue"): only the last one counts.
         _response.headers.clear();
@@ -224,12 +246,57 @@ void HttpTransfer::OnHeaderLine(std::string_view line) {
         size_t codeAt = line.find(' ');
         size_t reasonAt = codeAt == line.npos ? line.npos : line.find(' ', codeAt + 1);
         _response.reasonPhrase = reasonAt == line.npos ? "" : std::string(Trim(line.substr(reasonAt + 1)));
-        return;
+        _status = 0;
+        if (_followRedirects && !SameOriginAsRequested()) {
+            _stopReason = "the answer came from another origin than the one asked";
+            return false;
+        }
+        if (codeAt != line.npos) {
+            std::string_view code = line.substr(codeAt + 1, 3);
+            std::from_chars(code.data(), code.data() + code.size(), _status);
+        }
+        return true;
     }
     size_t colon = line.find(':');
-    if (colon == line.npos) return;
-    _response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                   std::string(Trim(line.substr(colon + 1))));
+    if (colon == line.npos) return true;
+    std::string_view name = Trim(line.substr(0, colon));
+    std::string_view value = Trim(line.substr(colon + 1));
+    const bool redirect = _status >= 300 && _status < 400;
+    if (redirect && _followRedirects && name.size() == 8 && StartsWithNoCase(name, "Location"))
+        if (!OnRedirect(value)) return false;
+    if (!redirect && name.size() == 14 && StartsWithNoCase(name, "Content-Length")) {
+        unsigned long long length = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+        if (error == std::errc() && length > _maxBytes) {
+            _stopReason = "the answer is longer than " + std::to_string(_maxBytes) + " bytes";
+            return false;
+        }
+    }
+    _response.headers.emplace_back(std::string(name), std::string(value));
+    return true;
+}
+
+bool HttpTransfer::SameOriginAsRequested() const {
+    const char* url = nullptr;
+    curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
+    if (!url) return true;
+    return WebOrigin::Of(url) == WebOrigin::Of(_currentUrl);
+}
+
+bool HttpTransfer::OnRedirect(std::string_view location) {
+    // curl follows the redirect once these headers end; it must not, unless the target shares
+    // the origin of the address that answered.
+    const std::string target = WebOrigin::Resolve(_currentUrl, location).value_or(std::string(location));
+    std::optional<WebOrigin> from = WebOrigin::Of(_currentUrl);
+    std::optional<WebOrigin> to = WebOrigin::Of(target);
+    if (!from || !to || !(*from == *to)) {
+        _stopReason = "a redirect to " + SafeLogText::Address(target) + " was not followed: it leaves " +
+                      (from ? from->scheme + "://" + from->host + ":" + std::to_string(from->port)
+                            : std::string("the address"));
+        return false;
+    }
+    _currentUrl = target;
+    return true;
 }
 
 void HttpTransfer::MarkStarted() {
@@ -256,6 +323,14 @@ void HttpTransfer::Finish(CURLcode result) {
         _response.url = url ? url : "";
         return;
     }
+    if (!_stopReason.empty()) {
+        Fail(HttpRequestState::Error, _stopReason);
+        return;
+    }
+    if (result == CURLE_FILESIZE_EXCEEDED) {
+        Fail(HttpRequestState::Error, "the answer is longer than " + std::to_string(_maxBytes) + " bytes");
+        return;
+    }
     std::string error = curl_easy_strerror(result);
     if (_errorBuffer[0] != '\0') error += std::string(": ") + _errorBuffer;
     Fail(result == CURLE_OPERATION_TIMEDOUT ? TimeoutKind() : HttpRequestState::Error, std::move(error));
@@ -267,7 +342,7 @@ void HttpTransfer::Fail(HttpRequestState state, std::string error) {
     _response.statusCode = 0;
     _response.reasonPhrase.clear();
     _response.headers.clear();
-    _response.body.clear();
+    std::string().swap(_response.body);  // an answer cut short gives its memory back now
 }
 
 void HttpTransfer::Deliver() {
