@@ -65,6 +65,7 @@ void SetNumber(engine::Text* label, int value) {
 PageMainGame::PageMainGame() {
     RegisterMethod("StartMainGame", &PageMainGame::StartMainGame);
     RegisterMethod("ResetGame", &PageMainGame::ResetGame);
+    RegisterMethod("CheckTapNow", &PageMainGame::CheckTapNow);
     RegisterMethod("SetTextLanguage", &PageMainGame::ChangeAllLanguage);
     RegisterMethod("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     RegisterMethod("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy);

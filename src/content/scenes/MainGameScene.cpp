@@ -14,6 +14,7 @@
 #include "content/scenes/MissionPanels.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/SaveMeDialog.h"
+#include "content/scenes/ShopPage.h"
 #include "content/scenes/RunHud.h"
 #include "content/scenes/SceneRoots.h"
 #include "content/scenes/TrackStage.h"
@@ -152,7 +153,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     MenuLayer::Build(pages, ui.picker, page);
     PageShells::Page(pages, "containHeroConstruct", "heroCharacters", dialogs);
     PageShells::Page(pages, "containAchievement", "topScore", dialogs);
-    PageShells::Page(pages, "containShopItem", "menuShop", dialogs);
+    ShopPage::Build(pages, dialogs);
     PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
     PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
     SettingsDialogs::Attach(pages, dialogs, ui.picker);
