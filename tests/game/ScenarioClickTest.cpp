@@ -32,7 +32,7 @@ TEST_F(ScenarioClick, PressesTheNamedButtonAndRefusesAMissingOrHiddenOne) {
     EXPECT_NE(error.find("hidden"), std::string::npos) << error;
     EXPECT_NE(error.find("step 1"), std::string::npos) << error;
 
-    ASSERT_TRUE(Run("Pages/containShopItem/ButtonHome", error)) << error;
+    ASSERT_TRUE(Run("Pages/containShopItem/BottomBar/ButtonHome", error)) << error;
     EXPECT_TRUE(Modules::containMainGame->activeSelf()) << "a full path below the interface root works too";
 
     for (const char* wrong : {"containMainGame/MenuLayer/NoSuchButton", "containMainGame/MenuLayer/Title", ""}) {
