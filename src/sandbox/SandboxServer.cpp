@@ -1,8 +1,12 @@
 #include "sandbox/SandboxServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "sandbox/SandboxWorkers.h"
 
 namespace Sandbox {
 
@@ -10,8 +14,20 @@ SandboxServer::SandboxServer(Options options)
     : options_(std::move(options)), http_(std::make_unique<httplib::Server>()) {
     // Payment pages and API answers are small; anything large is a mistake or an attack.
     http_->set_payload_max_length(1 << 20);
-    http_->set_read_timeout(10, 0);
-    http_->set_write_timeout(10, 0);
+    http_->set_read_timeout(std::max(1, options_.readTimeoutSeconds), 0);
+    http_->set_write_timeout(5, 0);
+    // An idle kept-alive connection holds a worker: let it go soon.
+    http_->set_keep_alive_timeout(2);
+    http_->set_tcp_nodelay(true);  // accepted connections inherit it from the listening socket
+    const std::size_t most = std::max<std::size_t>(1, options_.maxWorkers);
+    http_->new_task_queue = [most] { return new SandboxWorkers(std::min<std::size_t>(8, most), most); };
+    // The library listens with a queue of 5 and lets two servers share a port (SO_REUSEPORT):
+    // take the socket here, reuse only the address, and lengthen the queue once it listens.
+    http_->set_socket_options([this](int socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = socket;
+    });
 }
 
 SandboxServer::~SandboxServer() { Stop(); }
@@ -34,6 +50,8 @@ bool SandboxServer::Start() {
         engine::Log::Error("sandbox: cannot listen on " + options_.host + ":" + std::to_string(options_.port));
         return false;
     }
+    if (listenSocket_ < 0 || ::listen(listenSocket_, kListenBacklog) != 0)
+        engine::Log::Warning("sandbox: the listen queue stays short; many clients at once may wait");
     running_ = true;
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,11 +20,17 @@ namespace Sandbox {
 // through WithDatabase, which serialises them. Binds 127.0.0.1 unless told otherwise.
 class SandboxServer {
 public:
+    // Sized for hundreds of clients at once: a long listen queue, TCP_NODELAY, a worker pool that
+    // grows while every worker is busy (SandboxWorkers), and short per-read time-outs, so that a
+    // client that stops sending mid-request loses its connection instead of holding a worker.
     struct Options {
         std::string host = "127.0.0.1";
         int port = 0;                      // 0: any free port
         std::string databasePath = ":memory:";
+        int readTimeoutSeconds = 3;        // the longest pause allowed between two reads
+        std::size_t maxWorkers = 256;      // connections served at once; later ones wait
     };
+    static constexpr int kListenBacklog = 1024;
 
     explicit SandboxServer(Options options);
     ~SandboxServer();
@@ -49,6 +56,7 @@ private:
     std::mutex dbMutex_;
     sqlite3* db_ = nullptr;
     int port_ = 0;
+    int listenSocket_ = -1;  // seen by the socket options hook, before bind
     bool running_ = false;
 };
 
