@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 
 namespace engine {
@@ -47,7 +48,28 @@ std::optional<PreferenceFile::Value> ColumnValue(sqlite3_stmt* stmt, int column)
     }
 }
 
+// A file: address of `path` with every byte that could end or change the path escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
 }  // namespace
+
+bool PreferenceFile::Error::Damaged() const {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 PreferenceFile::~PreferenceFile() {
     Close();
@@ -62,16 +84,26 @@ void PreferenceFile::Close() {
     _readOnly = false;
 }
 
-std::string PreferenceFile::LastError() const {
-    return _db ? sqlite3_errmsg(_db) : "out of memory";
+PreferenceFile::Error PreferenceFile::LastError() const {
+    if (!_db) return {SQLITE_NOMEM, 0, "out of memory"};
+    return {sqlite3_extended_errcode(_db), sqlite3_system_errno(_db), sqlite3_errmsg(_db)};
 }
 
-bool PreferenceFile::Open(const std::string& path, Values& values, std::string& error) {
+bool PreferenceFile::Open(const std::string& path, Values& values, Error& error, Mode mode) {
     Close();
     _skippedRows = 0;
-    int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    std::string name = path;
+    if (mode == Mode::Immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = FileUri(path, "immutable=1");
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, vfsName.empty() ? nullptr : vfsName.c_str());
     bool ok = rc == SQLITE_OK;
-    if (!ok) error = LastError();
+    if (!ok) {
+        error = LastError();
+        if (error.code == SQLITE_OK) error.code = rc;
+    }
     ok = ok && Configure(error) && CheckIntegrity(error) && ReadAll(values, error);
     if (!ok) {
         values.clear();
@@ -80,20 +112,19 @@ bool PreferenceFile::Open(const std::string& path, Values& values, std::string& 
     return ok;
 }
 
-bool PreferenceFile::Configure(std::string& error) {
+bool PreferenceFile::Configure(Error& error) {
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, 250);
     _readOnly = sqlite3_db_readonly(_db, "main") == 1;
+    if (_readOnly) return true;
     // WAL plus FULL: a committed transaction is on disk before COMMIT returns, and a torn write
     // cannot damage what was committed before it.
-    if (!_readOnly && !Exec("PRAGMA journal_mode=WAL", error)) return false;
-    if (!Exec("PRAGMA synchronous=FULL", error)) return false;
-    if (_readOnly) return true;
-    return Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+    return Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=FULL", error) &&
+           Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                 error);
 }
 
-bool PreferenceFile::CheckIntegrity(std::string& error) {
+bool PreferenceFile::CheckIntegrity(Error& error) {
     Statement check(_db, "PRAGMA quick_check");
     if (!check.Prepared()) {
         error = LastError();
@@ -106,12 +137,19 @@ bool PreferenceFile::CheckIntegrity(std::string& error) {
     }
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     if (verdict && std::string_view(verdict) == "ok") return true;
-    error = "integrity check failed";
+    error = {SQLITE_CORRUPT, 0, "integrity check failed"};
     return false;
 }
 
-bool PreferenceFile::ReadAll(Values& values, std::string& error) {
+// A read-only file made by nothing but an empty open has no table yet: it holds no values.
+bool PreferenceFile::HasTable() {
+    Statement find(_db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+    return find.Prepared() && sqlite3_step(find.get()) == SQLITE_ROW;
+}
+
+bool PreferenceFile::ReadAll(Values& values, Error& error) {
     values.clear();
+    if (_readOnly && !HasTable()) return true;
     Statement select(_db, "SELECT key, value FROM prefs");
     if (!select.Prepared()) {
         error = LastError();
@@ -140,19 +178,19 @@ bool PreferenceFile::ReadAll(Values& values, std::string& error) {
     return prepared;
 }
 
-bool PreferenceFile::Exec(const char* sql, std::string& error) {
+bool PreferenceFile::Exec(const char* sql, Error& error) {
     if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     error = LastError();
     return false;
 }
 
-bool PreferenceFile::Write(bool clearAll, const Changes& changes, std::string& error) {
+bool PreferenceFile::Write(bool clearAll, const Changes& changes, Error& error) {
     if (!_db) {
-        error = "no file is open";
+        error = {SQLITE_CANTOPEN, 0, "no file is open"};
         return false;
     }
     if (_readOnly) {
-        error = "the file is read-only";
+        error = {SQLITE_READONLY, 0, "the file is read-only"};
         return false;
     }
     if (!Exec("BEGIN IMMEDIATE", error)) return false;
@@ -161,7 +199,7 @@ bool PreferenceFile::Write(bool clearAll, const Changes& changes, std::string& e
     return false;
 }
 
-bool PreferenceFile::Apply(bool clearAll, const Changes& changes, std::string& error) {
+bool PreferenceFile::Apply(bool clearAll, const Changes& changes, Error& error) {
     if (clearAll && !Exec("DELETE FROM prefs", error)) return false;
     for (const auto& [key, value] : changes) {
         sqlite3_stmt* stmt = value ? _upsert : _delete;

@@ -19,30 +19,51 @@ class PreferenceFile {
     // A key mapped to nullopt is deleted.
     using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
 
+    // How the file is opened. ReadOnly and Immutable are the fallbacks when it cannot be opened
+    // for writing: Immutable reads the main file alone (no journal, no shared memory), which is
+    // all a read-only folder or file system allows when no journal is left from the last run.
+    enum class Mode { ReadWrite, ReadOnly, Immutable };
+
+    // Why the last Open or Write failed, as SQLite and the system reported it.
+    struct Error {
+        int code = 0;         // SQLite extended result code
+        int systemError = 0;  // errno of the failed system call, 0 when none
+        std::string text;
+        // SQLite itself found the file damaged or not a database: the only failures that
+        // justify putting the file aside.
+        bool Damaged() const;
+    };
+
+    // The SQLite VFS files are opened through; empty for the system's default. Tests point it
+    // at one that injects faults.
+    static inline std::string vfsName;
+
     PreferenceFile() = default;
     ~PreferenceFile();
     PreferenceFile(const PreferenceFile&) = delete;
     PreferenceFile& operator=(const PreferenceFile&) = delete;
 
-    // Opens the file (creating it), checks its integrity and reads every value. On failure the
-    // file is closed and `error` tells why.
-    bool Open(const std::string& path, Values& values, std::string& error);
+    // Opens the file (creating it in ReadWrite mode), checks its integrity and reads every
+    // value. On failure the file is closed and `error` tells why.
+    bool Open(const std::string& path, Values& values, Error& error, Mode mode = Mode::ReadWrite);
     void Close();
     bool IsOpen() const { return _db != nullptr; }
+    // Opened, but SQLite refuses writing (a read-only file, folder or file system).
     bool IsReadOnly() const { return _readOnly; }
     // Values of a type the store does not know, skipped by the last Open.
     int SkippedRows() const { return _skippedRows; }
 
     // One transaction: clears the table first when `clearAll`, then applies `changes`.
-    bool Write(bool clearAll, const Changes& changes, std::string& error);
+    bool Write(bool clearAll, const Changes& changes, Error& error);
 
   private:
-    bool Configure(std::string& error);
-    bool CheckIntegrity(std::string& error);
-    bool ReadAll(Values& values, std::string& error);
-    bool Exec(const char* sql, std::string& error);
-    bool Apply(bool clearAll, const Changes& changes, std::string& error);
-    std::string LastError() const;
+    bool Configure(Error& error);
+    bool CheckIntegrity(Error& error);
+    bool ReadAll(Values& values, Error& error);
+    bool HasTable();
+    bool Exec(const char* sql, Error& error);
+    bool Apply(bool clearAll, const Changes& changes, Error& error);
+    Error LastError() const;
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;

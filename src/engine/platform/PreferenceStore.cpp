@@ -1,6 +1,9 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,18 +64,57 @@ std::string MoveAside(const std::string& path) {
     return "";
 }
 
+// What a failure to open or write the file means for the player, and what they can do about it.
+struct Diagnosis {
+    std::string reason;
+    std::string action;
+};
+
+Diagnosis Diagnose(const PreferenceFile::Error& error, const std::string& path) {
+    const int primary = error.code & 0xff;
+    const int sys = error.systemError;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        if (fs::is_directory(path + suffix, ec))
+            return {"a folder named " + path + suffix + " stands where the game keeps its journal",
+                    "Move or delete that folder"};
+    }
+    if (primary == SQLITE_FULL || sys == ENOSPC || sys == EDQUOT || sys == EFBIG)
+        return {"the disk is full", "Free some space on it"};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return {"another program is using the file (perhaps a second copy of the game)", "Close it"};
+    if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH || sys == EROFS ||
+        sys == EACCES || sys == EPERM)
+        return {"the file, its folder or the disk it is on does not allow writing",
+                "Give the game write access to " + fs::path(path).parent_path().string()};
+    if (sys == ENOTDIR)
+        return {"a file stands where one of its folders should be", "Move that file away"};
+    return {"the system reported \"" + error.text + "\"", "Check the disk"};
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
+    // What the store may do with its file this session.
+    enum class Access {
+        Writable,   // open for writing
+        Retrying,   // read (or absent) but not writable now: every Save tries to reopen it
+        Untouched,  // present but unreadable: writing this session's values would replace it
+    };
+
     std::string path;
     PreferenceFile file;
     PreferenceFile::Values values;
     PreferenceFile::Changes pending;
+    Access access = Access::Writable;
     bool clearAll = false;
-    bool saveFailureReported = false;
+    bool faultReported = false;
 
-    bool OpenFile();
+    void OpenFile();
+    void KeepUnwritable(const PreferenceFile::Error& why);
     std::string Recover(const std::string& why);
+    bool Reopen(PreferenceFile::Error& error);
+    void ReportSaveFailure(const PreferenceFile::Error& error);
     void MarkChanged(std::string_view key, std::optional<PreferenceFile::Value> value);
     template <class T>
     const T* Find(std::string_view key) const {
@@ -81,36 +123,92 @@ struct PreferenceStore::Impl {
     }
 };
 
-bool PreferenceStore::Impl::OpenFile() {
+void PreferenceStore::Impl::OpenFile() {
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    std::string error;
+    access = Access::Writable;
+    faultReported = false;
+    PreferenceFile::Error error;
     if (file.Open(path, values, error)) {
         if (file.SkippedRows() > 0)
             Log::Warning("Preferences: " + std::to_string(file.SkippedRows()) +
                          " values of an unknown type in " + path + " were ignored");
-        if (file.IsReadOnly())
-            Log::Error("Preferences: " + path + " is read-only; changes will not be kept after this session");
-        saveFailureReported = file.IsReadOnly();
-        return !file.IsReadOnly();
+        if (file.IsReadOnly()) {
+            file.Close();
+            KeepUnwritable({SQLITE_READONLY, EROFS, "read-only"});
+        }
+        return;
     }
-    Log::Error(Recover(error));
-    // The report above already says that nothing will be saved.
-    saveFailureReported = !file.IsOpen();
-    return file.IsOpen();
+    if (error.Damaged()) {
+        Log::Error(Recover(error.text));
+        if (!file.IsOpen()) access = Access::Retrying;
+        return;
+    }
+    KeepUnwritable(error);
 }
 
-// Builds the one report of a damaged or unreadable file and starts over with an empty one.
+// The file cannot be opened for writing for a reason other than damage: it stays as it is and
+// the store reads what it can, through a read-only connection if need be.
+void PreferenceStore::Impl::KeepUnwritable(const PreferenceFile::Error& why) {
+    const Diagnosis d = Diagnose(why, path);
+    const std::string retry = "; the game keeps your changes and tries again at every save";
+    faultReported = true;
+    if (!IsRegularFile(path)) {
+        values.clear();
+        access = Access::Retrying;
+        Log::Error("Preferences: " + path + " cannot be created: " + d.reason + ". " + d.action + retry);
+        return;
+    }
+    // A lock holder may be writing the file right now: only a proper read-only connection
+    // (which honours the lock) is safe then; otherwise the main file alone is read.
+    const bool busy = (why.code & 0xff) == SQLITE_BUSY || (why.code & 0xff) == SQLITE_LOCKED;
+    PreferenceFile::Error readError;
+    bool read = file.Open(path, values, readError, PreferenceFile::Mode::ReadOnly) ||
+                (!busy && file.Open(path, values, readError, PreferenceFile::Mode::Immutable));
+    file.Close();
+    if (read) {
+        access = Access::Retrying;
+        Log::Error("Preferences: your progress in " + path + " was loaded, but it cannot be saved: " +
+                   d.reason + ". " + d.action + retry);
+        return;
+    }
+    values.clear();
+    access = Access::Untouched;
+    Log::Error("Preferences: your saved progress in " + path + " could not be read: " + d.reason +
+               ". It is left untouched and changes made now will not be saved. " + d.action +
+               ", then restart the game");
+}
+
+// Builds the one report of a damaged file and starts over with an empty one.
 std::string PreferenceStore::Impl::Recover(const std::string& why) {
-    std::string report = "Preferences: " + path + " could not be read (" + why + "); ";
+    std::string report = "Preferences: " + path + " is damaged (" + why + "); ";
     std::string aside = MoveAside(path);
-    std::string error;
+    PreferenceFile::Error error;
     if (!aside.empty() && file.Open(path, values, error))
         return report + "it was kept as " + aside + " and the game starts with default values";
     if (!aside.empty())
-        report += "it was kept as " + aside + ", but a new file could not be made (" + error + "); ";
+        report += "it was kept as " + aside + ", but a new file could not be made (" + error.text + "); ";
     return report + "values are kept in memory only for this session";
+}
+
+// Tries to get a writable connection again, for a store that could not write at its start.
+bool PreferenceStore::Impl::Reopen(PreferenceFile::Error& error) {
+    PreferenceFile::Values onDisk;
+    if (!file.Open(path, onDisk, error)) return false;
+    if (!file.IsReadOnly()) return true;
+    file.Close();
+    error = {SQLITE_READONLY, EROFS, "read-only"};
+    return false;
+}
+
+void PreferenceStore::Impl::ReportSaveFailure(const PreferenceFile::Error& error) {
+    // Once per failure streak: a full disk must not flood the log at every change.
+    if (faultReported) return;
+    faultReported = true;
+    const Diagnosis d = Diagnose(error, path);
+    Log::Error("Preferences: your progress could not be saved to " + path + ": " + d.reason + ". " + d.action +
+               "; the game keeps your changes and tries again at every save");
 }
 
 void PreferenceStore::Impl::MarkChanged(std::string_view key, std::optional<PreferenceFile::Value> value) {
@@ -164,9 +262,9 @@ bool PreferenceStore::Open(const std::string& path) {
     _impl->values.clear();
     _impl->pending.clear();
     _impl->clearAll = false;
-    _impl->saveFailureReported = false;
     _impl->path = path;
-    return _impl->OpenFile();
+    _impl->OpenFile();
+    return _impl->access == Impl::Access::Writable;
 }
 
 const std::string& PreferenceStore::Path() const {
@@ -223,17 +321,23 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
     Impl& s = *_impl;
     if (!s.clearAll && s.pending.empty()) return true;
-    std::string error;
+    if (s.access == Impl::Access::Untouched) return false;
+    PreferenceFile::Error error;
+    if (s.access == Impl::Access::Retrying) {
+        if (!s.Reopen(error)) {
+            s.ReportSaveFailure(error);
+            return false;
+        }
+        s.access = Impl::Access::Writable;
+    }
     if (!s.file.Write(s.clearAll, s.pending, error)) {
-        // Once per failure streak: a full disk must not flood the log at every change.
-        if (!s.saveFailureReported)
-            Log::Error("Preferences: saving to " + s.path + " failed (" + error + ")");
-        s.saveFailureReported = true;
+        s.ReportSaveFailure(error);
         return false;
     }
     s.pending.clear();
     s.clearAll = false;
-    s.saveFailureReported = false;
+    if (s.faultReported) Log::Info("Preferences: " + s.path + " can be written again; nothing was lost");
+    s.faultReported = false;
     return true;
 }
 

@@ -8,8 +8,14 @@ namespace engine {
 // The persistent key/value preference store: integers, floats and strings under text keys.
 // Setters change memory at once; Save() writes every change since the last Save in one SQLite
 // transaction (WAL journal, synchronous=FULL), so a value Save() reported as written survives the
-// process being killed at any moment. A corrupt or unreadable file is reported once, renamed
-// aside (never overwritten) and the store starts empty. Main thread only.
+// process being killed at any moment.
+// Only a file SQLite itself finds damaged or not a database is renamed aside (never
+// overwritten) for an empty one. Any other fault (full disk, read-only file, folder or file
+// system, a lock held by another program, a folder where the journal goes) leaves the file as
+// it is: the store reads what it can (read-only if need be), says once in the log what is wrong
+// and what to do, keeps every change in memory and tries again at each Save. A file that exists
+// but cannot be read at all is never written in that session, so defaults never replace it.
+// Main thread only.
 class PreferenceStore {
   public:
     PreferenceStore();  // opens DefaultPath()
@@ -26,7 +32,7 @@ class PreferenceStore {
     static std::string DefaultPath();
 
     // Saves what is pending to the current file, then switches to `path`. False when the file
-    // cannot be used: the store then keeps values in memory only and Save() fails.
+    // cannot be written now (see above); what could be read is loaded all the same.
     bool Open(const std::string& path);
     const std::string& Path() const;
 
@@ -40,7 +46,8 @@ class PreferenceStore {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // False when the changes could not be written; they stay pending for the next Save.
+    // False when the changes could not be written; they stay pending for the next Save, which
+    // tries again (reopening the file when it could not be written at its start).
     bool Save();
 
   private:
