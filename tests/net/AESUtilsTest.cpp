@@ -72,6 +72,27 @@ TEST(AESUtils, DecryptsIvBlockFedThroughTheCipher) {
     EXPECT_EQ(AESUtils::AESDecrypt(kKey16, *encrypted), "legacy body");
 }
 
+// The last byte names how many padding bytes to cut: never more than one block.
+TEST(AESUtils, PaddingLongerThanABlockIsRefused) {
+    const std::string iv = "fedcba9876543210";
+    const AESTool raw(kKey16, iv, CipherMode::CBC, PaddingMode::None);
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {std::string(16, '\x10'), ""},
+        {"body" + std::string(12, '\x0c'), "body"},
+        {std::string(16, 'x') + std::string(16, '\x11'), std::nullopt},
+        {std::string(32, '\x20'), std::nullopt},
+        {std::string(16, 'x') + std::string(16, '\x00'), std::nullopt},
+    };
+    for (const auto& [plain, expected] : cases) {
+        // The first block deciphers to the IV itself: what follows is the message as sent.
+        auto encrypted = raw.Encrypt(iv + plain);
+        ASSERT_TRUE(encrypted);
+        LogCapture log;
+        EXPECT_EQ(AESUtils::AESDecrypt(kKey16, *encrypted), expected) << plain.size() << " bytes";
+        EXPECT_EQ(log.HasError("AESDecrypt fail"), !expected);
+    }
+}
+
 TEST(AESUtils, KeyOfWrongLengthGivesNothingAndLogs) {
     LogCapture log;
     EXPECT_FALSE(AESUtils::AESEncrypt("0123456789", "body"));
@@ -84,10 +105,13 @@ TEST(AESUtils, MalformedCiphertextGivesNothingAndLogs) {
     auto good = *AESTool(kKey16, "fedcba9876543210", CipherMode::CBC, PaddingMode::PKCS7)
                      .Encrypt("fedcba9876543210payload");
     auto bytes = *Base64::Decode(good);
+    ASSERT_EQ(bytes.size(), 32u);
+    auto twoAndAHalfBlocks = bytes;
+    twoAndAHalfBlocks.resize(40, 0x5a);
     const std::pair<const char*, std::string> cases[] = {
         {"not Base64", "@@@@"},
         {"one block only", Base64::Encode(std::span(bytes).first(16))},
-        {"not whole blocks", Base64::Encode(std::span(bytes).first(40))},
+        {"not whole blocks", Base64::Encode(twoAndAHalfBlocks)},
         {"wrong key", good},
     };
     for (const auto& [what, text] : cases) {
