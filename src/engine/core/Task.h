@@ -66,17 +66,15 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     Handle release() { return std::exchange(handle_, {}); }
 
-    // Awaiting a task runs it as a sub-task of the awaiting one.
+    // Awaiting a task runs it as a sub-task of the awaiting one. Control passes by symmetric
+    // transfer: to the child now, back to the parent from the child's final suspend. The parent
+    // must never be resumed from inside this call: when the child ends without waiting, the
+    // parent would run on (destroying this awaiter with the full expression) before it returns.
     bool await_ready() const noexcept { return done(); }
-    bool await_suspend(Handle parent) {
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept {
         handle_.promise().continuation = parent;
         parent.promise().child = handle_;
-        handle_.resume();
-        if (handle_.done()) {
-            parent.promise().child = {};
-            return false;  // finished without waiting: carry on at once
-        }
-        return true;
+        return handle_;
     }
     void await_resume() const noexcept {}
 

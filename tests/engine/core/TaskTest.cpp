@@ -34,6 +34,22 @@ public:
         co_await WaitForSecondsRealtime(0.2f);
         log.push_back("realtime");
     }
+    Task Quick(const char* name) {
+        log.push_back(name);
+        co_return;
+    }
+    // Sub-tasks that end without waiting, awaited at the very start, in the middle and as the
+    // last statement, from the first stretch and from a resumed one.
+    Task Nested() {
+        co_await Quick("quick-1");
+        log.push_back("between");
+        co_await NextFrame();
+        co_await Quick("quick-2");
+        co_await Quick("quick-3");
+        log.push_back("after-quick");
+        co_await Child();
+        co_await Quick("quick-last");
+    }
     Task Forever() {
         for (;;) {
             co_await NextFrame();
@@ -71,6 +87,20 @@ TEST(Tasks, WaitsResumeInOrderOnTheirClocks) {
     world.RunFrames(11, 0.02f);
     EXPECT_EQ(r->log.back(), "realtime");
     Time::timeScale = 1.0f;
+    EXPECT_EQ(world.tasks().count(), 0u);
+}
+
+TEST(Tasks, SubTasksThatEndWithoutWaitingHandTheirParentBackOnce) {
+    World world;
+    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    r->StartCoroutine(r->Nested());
+    EXPECT_EQ(r->log, (std::vector<std::string>{"quick-1", "between"}));
+    world.Step(0.02f);
+    EXPECT_EQ(r->log, (std::vector<std::string>{"quick-1", "between", "quick-2", "quick-3", "after-quick",
+                                                "child-start"}));
+    world.RunFor(0.2f, 0.05f);
+    EXPECT_EQ(r->log.back(), "quick-last");
+    EXPECT_EQ(r->log.size(), 8u);
     EXPECT_EQ(world.tasks().count(), 0u);
 }
 
