@@ -82,7 +82,7 @@ HeroTuning HeroTuning::Load(const std::string& file) {
     const std::string where = std::filesystem::path(file).filename().string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        engine::Log::Info(file + " cannot be read; the hero keeps its own tuning");
+        engine::Log::Warning(file + " cannot be read; the hero moves by its built-in (shipped) values");
         return t;
     }
     std::ostringstream text;
@@ -91,7 +91,7 @@ HeroTuning HeroTuning::Load(const std::string& file) {
     std::optional<NetWork::JsonValue> root = NetWork::JsonValue::Parse(text.str(), &error);
     if (!root || !root->IsObject()) {
         engine::Log::Warning(where + " is not a readable JSON object (" + error +
-                             "); the hero keeps its own tuning");
+                             "); the hero moves by its built-in (shipped) values");
         return t;
     }
     if (const NetWork::JsonValue* hero = root->Find("hero"); hero && hero->IsObject())

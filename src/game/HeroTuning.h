@@ -6,11 +6,12 @@ namespace Korvane::Dashvale {
 class HeroController;
 
 // The hero's movement values as a character asset gives them. The defaults are the game's feel
-// targets, the same as the track content's tuning file (a lane change in 0.17 s, a normal jump of
-// about 0.7 s in the air that clears a low barrier, a roll of 0.6 s, gravity strong enough for a
-// snappy landing); that file (assets/track/tuning.json), when it exists, overrides them, so that
-// the hero and the track's route search always move by the same numbers. The speeds the file
-// does not give are set for its action factor of 1.
+// targets and equal the shipped values of the track content's tuning file (a test holds them
+// equal): a lane change in 0.17 s, a normal jump of about 0.7 s in the air that clears a low
+// barrier, a roll of 0.6 s, gravity strong enough for a snappy landing. That file
+// (assets/track/tuning.json), when it exists, overrides them, so that the hero and the track's
+// route search always move by the same numbers. The speeds the file does not give are set for
+// its action factor of 1.
 class HeroTuning {
   public:
     float numSpeedAni = 3.0f;
@@ -29,9 +30,9 @@ class HeroTuning {
     float jumpCableHeight = 20.0f;
     float speedJumpCable = 20.0f;
     float jumpBonusHeight = 10.0f;
-    float speedJumpBonus = 12.0f;
+    float speedJumpBonus = 8.0f;
     float balloonHeight = 100.0f;
-    float speedBalloonFly = 1.0f;
+    float speedBalloonFly = 30.0f;
     float timeFallJumper = 2.0f;
     float timeFallPower = 0.3f;
     float timeFallNormal = 0.2f;

@@ -47,7 +47,7 @@ TrackTuning TrackTuning::Load(const std::string& file) {
     const std::string name = std::filesystem::path(file).filename().string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        report.Error(file, "cannot be read; the default hero and world values are used");
+        report.Error(file, "cannot be read; the shipped hero and world values are used");
         return t;
     }
     std::ostringstream text;
@@ -55,7 +55,7 @@ TrackTuning TrackTuning::Load(const std::string& file) {
     std::string error;
     std::optional<JsonValue> root = JsonValue::Parse(text.str(), &error);
     if (!root || !root->IsObject()) {
-        report.Error(name, "is not a readable JSON object (" + error + "); the defaults are used");
+        report.Error(name, "is not a readable JSON object (" + error + "); the shipped values are used");
         return t;
     }
     Hero& h = t.hero;
@@ -86,8 +86,9 @@ TrackTuning TrackTuning::Load(const std::string& file) {
                 {"stepSpeedMove", &w.stepSpeedMove, false}},
                report);
     if (w.gravity >= 0.0f) {
-        report.Error(name + ": world", "gravity must pull down (below 0); -9.81 is used");
-        w.gravity = -9.81f;
+        w.gravity = World{}.gravity;
+        report.Error(name + ": world", "gravity must pull down (below 0); the shipped " +
+                                           std::to_string(w.gravity) + " is used");
     }
     LayoutEntry top(*root, name, report);
     top.Take("hero");

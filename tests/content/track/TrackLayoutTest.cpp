@@ -230,11 +230,12 @@ TEST(TrackTuning, ReadsItsValuesAndKeepsTheGameDefaultsForBadOnes) {
       "world": {"numEditSpeed": 40, "gravity": 5}})");
     LogCapture log;
     const TrackTuning t = TrackTuning::Load(folder.path() + "/tuning.json");
+    const TrackTuning defaults;
     EXPECT_FLOAT_EQ(t.hero.moveLeftRight, 6.0f);
-    EXPECT_FLOAT_EQ(t.hero.speedMoveLeftRight, 1.0f);
-    EXPECT_FLOAT_EQ(t.hero.jumpNormalHeight, 5.0f);
+    EXPECT_FLOAT_EQ(t.hero.speedMoveLeftRight, defaults.hero.speedMoveLeftRight);
+    EXPECT_FLOAT_EQ(t.hero.jumpNormalHeight, defaults.hero.jumpNormalHeight);
     EXPECT_FLOAT_EQ(t.world.numEditSpeed, 40.0f);
-    EXPECT_FLOAT_EQ(t.world.gravity, -9.81f);
+    EXPECT_FLOAT_EQ(t.world.gravity, defaults.world.gravity);
     ASSERT_EQ(log.lines.size(), 3u) << Lines(log);
     EXPECT_TRUE(log.HasError("speedMoveLeftRight must be above 0"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, R"("jumpHieght" is not a field)"));
@@ -242,6 +243,6 @@ TEST(TrackTuning, ReadsItsValuesAndKeepsTheGameDefaultsForBadOnes) {
 
     LogCapture missing;
     const TrackTuning d = TrackTuning::Load(folder.path() + "/none.json");
-    EXPECT_FLOAT_EQ(d.hero.numSpeedAct, 2.0f);
+    EXPECT_FLOAT_EQ(d.hero.numSpeedAct, defaults.hero.numSpeedAct);
     EXPECT_TRUE(missing.HasError("cannot be read"));
 }
