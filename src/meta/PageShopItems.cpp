@@ -99,15 +99,18 @@ void PageShopItems::OnDestroy() {
     ReleaseChargeEvents();
 }
 
+PageShopItems::~PageShopItems() {
+    ReleaseChargeEvents();
+}
+
 bool PageShopItems::chargeEventsRegistered() const {
     return registration_->config && registration_->config.get() == NetWork::FunctionDefine::Instance;
 }
 
 void PageShopItems::RegisterChargeEvents() {
-    // Any earlier registration goes first, so that each handler is attached exactly once.
     ReleaseChargeEvents();
     NetWork::FunctionDefine* config = NetWork::FunctionDefine::Instance;
-    if (!config) return;  // tried again when the page opens
+    if (!config) return;
     engine::Ref<PageShopItems> self(this);
     Registration& r = *registration_;
     r.config = config;

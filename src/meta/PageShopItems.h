@@ -52,6 +52,9 @@ class PageShopItems : public engine::Component {
 
     PageShopItems();
     PageShopItems(const PageShopItems&) = default;
+    // Also lets go of the events when the page goes without ever having been opened (a page
+    // that never woke gets no OnDestroy).
+    ~PageShopItems() override;
 
     // The page's container (Modules::containShopItem when unset) and the dialog layer, which
     // keeps the back key while one of its dialogs is shown.
@@ -101,6 +104,9 @@ class PageShopItems : public engine::Component {
 
     // Whether the page listens to the payment configuration's events now.
     bool chargeEventsRegistered() const;
+    // Attaches OnChargeSuccess and OnChargeFailed to the payment configuration, first removing
+    // any earlier attachment, so each is attached once; nothing while there is no configuration.
+    void RegisterChargeEvents();
 
   private:
     struct Registration {
@@ -115,7 +121,6 @@ class PageShopItems : public engine::Component {
         bool running = false;
     };
 
-    void RegisterChargeEvents();
     void ReleaseChargeEvents();
     void ShowPanel(engine::GameObject* panel);
     void RefreshTabs();

@@ -21,6 +21,7 @@
 #include "meta/BuyCoinController.h"
 #include "meta/BuyItemController.h"
 #include "meta/PageShopItems.h"
+#include "meta/ShopChargeListener.h"
 #include "meta/UpgradesController.h"
 #include "net/HelperFuncs.h"
 
@@ -512,6 +513,7 @@ engine::GameObject* ShopPage::Build(engine::GameObject* pages, engine::GameObjec
     UpgradesPanel(container, *page);
     BuyCoinPanel(container, *page);
     BottomBar(container, *page);
+    pages->AddComponent<ShopChargeListener>()->page = page;
     return container;
 }
 

@@ -188,11 +188,23 @@ TEST_F(ShopPage, PackThreeGoesToTheDepositDialogAndItsSuccessCreditsItsCoinsOnce
     EXPECT_EQ(Saved("SaveCoin"), "21234");
     EXPECT_EQ(Text("TopBar/CoinCounter/Count"), "21234");
 
-    // The page lets go of both events when it goes.
+    // A new main scene brings a new page; the old one let go, so a payment still credits once.
+    ASSERT_TRUE(host->world().LoadScene("MainGame"));
+    Wait(0.2f);
+    EXPECT_EQ(config->chargeSuccessCallBackParams1.Count(), 1u);
+    config->chargeSuccessCallBackParams1(pack);
+    EXPECT_EQ(Modules::totalCoin, 41234);
+
     engine::Object::Destroy(Shop("MainCamera"));
     Step();
-    EXPECT_EQ(config->chargeSuccessCallBackParams1.Count(), 0u);
+    EXPECT_EQ(config->chargeSuccessCallBackParams1.Count(), 0u)
+        << "the page lets go of both events when it goes";
     EXPECT_EQ(config->chargeFailCallBackParams1.Count(), 0u);
+
+    Modules::totalCoin = 0;
+    Relaunch();
+    ASSERT_TRUE(host->RunUntilScene("MainGame", 10.0f, kDt));
+    EXPECT_EQ(Modules::totalCoin, 41234) << "the credited coins were saved";
 }
 
 TEST_F(ShopPage, EveryPackCarriesItsPriceAndCoinsAndAnUnknownIndexOpensNothing) {
