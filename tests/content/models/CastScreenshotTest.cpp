@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GlDriver.h"
 #include "content/models/CharacterBuilder.h"
 #include "content/models/CharacterCatalog.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,7 @@ int ColumnOf(float x) {
 // The seven in a row facing the camera, drawn offscreen: each stands in its own place, apart
 // from its neighbours. The picture is written to the build folder to be looked at.
 TEST(CastScreenshot, TheSevenStandInARowEachInItsPlace) {
+    DV_SKIP_WITHOUT_GL();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::World world;
     engine::Window window;

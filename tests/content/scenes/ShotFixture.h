@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/GlDriver.h"
 #include "GameFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,7 @@ namespace scenetest {
 class ShotFixture : public GameFixture {
   protected:
     void SetUp() override {
+        DV_SKIP_WITHOUT_GL();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         GameFixture::SetUp();
         std::filesystem::create_directories(folder);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/GlDriver.h"
 #include "engine/core/World.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Screenshot.h"
@@ -17,6 +18,7 @@ class GlWindowFixture : public ::testing::Test {
     static constexpr int kHeight = 160;
 
     void SetUp() override {
+        DV_SKIP_WITHOUT_GL();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::Window::Options options;
         options.width = kWidth;

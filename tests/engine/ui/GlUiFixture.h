@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "support/GlDriver.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Screenshot.h"
@@ -17,6 +18,7 @@ class GlUiFixture : public ::testing::Test {
     static constexpr int kWidth = W, kHeight = H;
 
     void SetUp() override {
+        DV_SKIP_WITHOUT_GL();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::Window::Options options;
         options.width = W;
