@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -58,6 +59,7 @@ struct Options {
     std::string screenshot;  // PNG written after the last frame
     std::string scenario;    // JSON script run headless
     std::string language;    // a code of AllLanguages::listLangShort
+    std::string settings;    // deployment settings file
 };
 
 void PrintHelp() {
@@ -69,6 +71,8 @@ void PrintHelp() {
         "                   (default 1/60)\n"
         "  --seed N         seed of the random generator\n"
         "  --prefs PATH     preference store file\n"
+        "  --settings FILE  deployment settings (default ~/.config/dashvale/settings.json);\n"
+        "                   without a back end in them the game runs its own sandbox one\n"
         "  --language CODE  start in this language and keep it, as if picked in the game:\n"
         "                   EN RU FR DE ES PT SA JP KR CN VN\n"
         "  --scenario FILE  play the JSON script FILE headless and print its dumps on stdout;\n"
@@ -102,10 +106,13 @@ int Parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--demo") {
             o.demo = true;
-        } else if (a == "--screenshot" || a == "--scenario" || a == "--language") {
+        } else if (a == "--screenshot" || a == "--scenario" || a == "--language" || a == "--settings") {
             const char* v = next(a.c_str());
             if (!v || !*v) return kBadInput + 1;
-            (a == "--screenshot" ? o.screenshot : a == "--scenario" ? o.scenario : o.language) = v;
+            (a == "--screenshot" ? o.screenshot
+             : a == "--scenario" ? o.scenario
+             : a == "--settings" ? o.settings
+                                 : o.language) = v;
             if (a == "--language" && !KnownLanguage(o.language)) {
                 std::fprintf(stderr, "dashvale: unknown language %s (EN RU FR DE ES PT SA JP KR CN VN)\n", v);
                 return kBadInput + 1;
@@ -352,6 +359,14 @@ int main(int argc, char** argv) {
     Options options;
     if (int r = Parse(argc, argv, options)) return r - 1;
     if (!options.prefs.empty()) engine::PreferenceStore::SetDefaultPath(options.prefs);
+    if (!options.settings.empty()) {
+        if (!engine::Settings::Instance().Load(options.settings)) {
+            std::fprintf(stderr, "dashvale: cannot use the settings file %s\n", options.settings.c_str());
+            return kBadInput;
+        }
+    } else {
+        engine::Settings::Instance().LoadDefault();
+    }
     engine::Device::Instance().SetApplicationVersion(DASHVALE_VERSION);
     // Stored as the picker stores it, so the load picks it up like any saved choice.
     if (!options.language.empty())

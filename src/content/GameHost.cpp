@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/MoneySide.h"
 #include "content/autopilot/AutopilotStep.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainGameScene.h"
@@ -11,7 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "deposit/DepositInfoUI.h"
+#include "deposit/WaittingUI.h"
+#include "deposit/WebViewCanvas.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpWebView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -30,6 +35,7 @@ GameHost::~GameHost() {
     renderer_.reset();
     world_.reset();
     window_.reset();
+    MoneySide::End();
 }
 
 void GameHost::RegisterScenes(engine::World& world) {
@@ -68,6 +74,11 @@ bool GameHost::Start(std::string& error) {
     audio.openDevice = options_.render;
     engine::AudioSystem::Instance().Open(audio);
     if (options_.sounds) GameSounds::Shared().FillModules();
+    MoneySide::Options money;
+    money.allowEmbedded = options_.embeddedBackend;
+    money.embeddedDatabase = options_.embeddedDatabase;
+    money.developerPage = options_.developerPage.value_or(options_.render);
+    MoneySide::Begin(money);
     RegisterScenes(*world_);
     if (!world_->LoadSceneNow(options_.firstScene)) {
         error = "there is no scene \"" + options_.firstScene + "\"";
@@ -125,7 +136,45 @@ NetWork::JsonValue GameHost::Dump() const {
     dump.Set("dialogs", list(ShownDialogs()));
     ModulesFields::AppendTo(dump);
     dump.Set("autopilot", AutopilotStep::Report());
+    dump.Set("deposit", DepositReport());
     return dump;
+}
+
+NetWork::JsonValue GameHost::DepositReport() {
+    NetWork::JsonValue report = NetWork::JsonValue::MakeObject();
+    const char* backend = MoneySide::backend() == MoneySide::Backend::embedded   ? "embedded"
+                          : MoneySide::backend() == MoneySide::Backend::settings ? "settings"
+                                                                                 : "none";
+    report.Set("backend", backend);
+    auto* dialog = NetWork::DepositInfoUI::Instance;
+    auto* page = NetWork::WebViewCanvas::Instance;
+    report.Set("dialog", dialog && dialog->isShown());
+    report.Set("page", page && page->gameObject()->activeInHierarchy());
+    report.Set("buyStatus", page ? page->buyStatus : 0);
+    report.Set("waiting", NetWork::WaittingUI::Instance && NetWork::WaittingUI::Instance->HasOpenedUI());
+    return report;
+}
+
+engine::HttpWebView* GameHost::PaymentWebView() {
+    auto* page = NetWork::WebViewCanvas::Instance;
+    if (!page || !page->gameObject()->activeInHierarchy()) return nullptr;
+    return dynamic_cast<engine::HttpWebView*>(page->webView.get());
+}
+
+bool GameHost::PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error) {
+    const int frames = static_cast<int>(std::ceil(seconds / dt));
+    for (int i = 0; i <= frames; ++i) {
+        engine::HttpWebView* view = PaymentWebView();
+        if (view && !view->IsLoading() && view->PageText().find(label) != std::string::npos) {
+            if (view->Press(label)) return true;
+            error = "the payment page has no control \"" + label + "\"";
+            return false;
+        }
+        if (i < frames) Step(dt);
+    }
+    error = PaymentWebView() ? "the payment page shows no \"" + label + "\" within " + std::to_string(seconds) + " s"
+                             : std::string("no payment page is open in the web view");
+    return false;
 }
 
 bool GameHost::SaveScreenshot(const std::string& path) {
@@ -155,6 +204,19 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
         if (RunUntilScene(name->AsString(), static_cast<float>(limit), frameTime)) return true;
         error = "the scene \"" + name->AsString() + "\" did not open within " + std::to_string(limit) + " s";
         return false;
+    });
+    runner.AddStep("webPage", [this, frameTime](const NetWork::JsonValue& step, std::string& error) {
+        const NetWork::JsonValue* press = step.Find("press");
+        const NetWork::JsonValue* seconds = step.Find("seconds");
+        if (!press || !press->IsString() || press->AsString().empty())
+            return error = "needs a text \"press\" (the page's link or button)", false;
+        double limit = 10.0;
+        if (seconds) {
+            if (!seconds->IsNumber() || !(seconds->AsNumber() > 0.0) || seconds->AsNumber() > 600.0)
+                return error = "seconds must lie in (0, 600]", false;
+            limit = seconds->AsNumber();
+        }
+        return PressOnPaymentPage(press->AsString(), static_cast<float>(limit), frameTime, error);
     });
     runner.AddStep("screenshot", [this](const NetWork::JsonValue& step, std::string& error) {
         const NetWork::JsonValue* file = step.Find("file");

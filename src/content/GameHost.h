@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "net/JsonValue.h"
 
 namespace engine {
+class HttpWebView;
 class Renderer;
 class UIRenderer;
 class Window;
@@ -34,6 +36,12 @@ class GameHost {
         uint32_t seed = 0;   // 0: keep the random generator's state
         bool sounds = true;  // give Modules its sound clips (made once, then read from the cache)
         std::string firstScene = "Loading";
+        // Whether the embedded back end may start when the settings name no back end.
+        bool embeddedBackend = true;
+        std::string embeddedDatabase = ":memory:";
+        // Payment pages in the system browser with the developer panel (a desktop development
+        // host) instead of the HTTP-driven web view; unset: in rendering runs.
+        std::optional<bool> developerPage;
     };
 
     explicit GameHost(Options options);
@@ -64,9 +72,18 @@ class GameHost {
     // The scenario dump: "scene", "pages", "dialogs", then every Modules field by its name.
     NetWork::JsonValue Dump() const;
     // Gives a scenario runner the dump, "set" through the Modules fields, and the steps
-    // {"do":"waitScene","name":N[,"seconds":S]} and, in rendering runs, {"do":"screenshot","file":F}.
+    // {"do":"waitScene","name":N[,"seconds":S]}, {"do":"webPage","press":LABEL[,"seconds":S]} and,
+    // in rendering runs, {"do":"screenshot","file":F}.
     // `frameTime` is the runner's frame step.
     void AttachScenario(ScenarioRunner& runner, float frameTime);
+    // The money side's state for dumps: "backend" (embedded, settings or none), "dialog" and
+    // "page" (shown), the page's "buyStatus", "waiting" (an indicator is shown).
+    static NetWork::JsonValue DepositReport();
+    // The HTTP-driven web view of the payment page while the page is shown; null otherwise.
+    static engine::HttpWebView* PaymentWebView();
+    // Steps frames (at most `seconds`) until the payment page has loaded a page that shows
+    // `label`, then presses that link or button. False, with the reason, when it cannot.
+    bool PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error);
     // Writes what the last frame drew as PNG; false without a renderer or when writing fails.
     bool SaveScreenshot(const std::string& path);
 

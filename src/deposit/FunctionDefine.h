@@ -31,6 +31,10 @@ public:
     bool isPayCenter = false;
     std::string serverEmail;
 
+    // Set by the host when the back end is the local sandbox that hands out coins for nothing:
+    // the deposit dialog and its pages then say so plainly.
+    bool isSandbox = false;
+
     int32_t userId = 0;
     static inline const std::array<std::string, 2> permissionStr = {
         "android.permission.READ_PHONE_STATE", "android.permission.ACCESS_NETWORK_STATE"};

@@ -35,7 +35,8 @@
     X(shopChestBox) X(shopHeadStart) X(shopScoreBooster) X(shopJetpack) X(shopSneaker)             \
     X(shopCoinMagnet) X(shop2xMultiplier) X(shopHoverbike) X(shopDetailUpgrades)                   \
     X(shopDetailHoverboard) X(shopDetailChestbox) X(shopDetailHeadstart) X(shopDetailScoreBooster) \
-    X(otherNewHighScore) X(otherTapContinue) X(otherTapOpen) X(notifiTitle) X(notifiContent)
+    X(otherNewHighScore) X(otherTapContinue) X(otherTapOpen) X(notifiTitle) X(notifiContent)     \
+    X(depositTitle) X(depositCard) X(depositContact) X(depositSandbox) X(depositPageOpen)
 
 // The lists of lists: (name, number of items). Indexed by item first, then by language.
 #define DASHVALE_TEXT_TABLES(X)                                    \

@@ -15,9 +15,10 @@ EmbeddedBackend::~EmbeddedBackend() {
     Stop();
 }
 
-bool EmbeddedBackend::Start(const std::string& databasePath) {
+bool EmbeddedBackend::Start(const std::string& databasePath, const engine::Settings* switches) {
     if (running()) return true;
     config_ = SandboxConfig::Generate();
+    if (switches) config_.ReadSwitches(*switches);
     if (config_.authKey.empty() || config_.messageEncryptKey.empty()) {
         engine::Log::Error("embedded back end: the secure random source gave no keys");
         return false;
@@ -30,6 +31,7 @@ bool EmbeddedBackend::Start(const std::string& databasePath) {
     gameServer_ = std::make_unique<GameServerSandbox>(*server_, config_);
     gameServer_->Install();
     PayCenterSandbox::Options payCenterOptions;
+    if (switches) PayCenterSandbox::ReadSwitches(*switches, payCenterOptions);
     payCenterOptions.appKey = config_.payCenterAppKey;
     payCenterOptions.appSecret = config_.payCenterAppSecret;
     payCenter_ = std::make_unique<PayCenterSandbox>(*server_, payCenterOptions);

@@ -4,6 +4,10 @@
 
 #include "sandbox/SandboxConfig.h"
 
+namespace engine {
+class Settings;
+}
+
 namespace Sandbox {
 
 class GameServerSandbox;
@@ -21,9 +25,11 @@ class EmbeddedBackend {
     EmbeddedBackend(const EmbeddedBackend&) = delete;
     EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
-    // databasePath ":memory:" keeps nothing after the process. False, with a log line, when the
-    // back end cannot start; starting twice keeps the first one.
-    bool Start(const std::string& databasePath = ":memory:");
+    // databasePath ":memory:" keeps nothing after the process. `switches`, when given, picks the
+    // sandbox's answers as the standalone sandbox reads them (gameServerSandboxRisk,
+    // payCenterSandboxStep, payCenterSandboxQueryStatus); its keys are never taken from there.
+    // False, with a log line, when the back end cannot start; starting twice keeps the first one.
+    bool Start(const std::string& databasePath = ":memory:", const engine::Settings* switches = nullptr);
     void Stop();
     bool running() const;
 

@@ -221,14 +221,19 @@ GameServerSandbox::Answer GameServerSandbox::ChargeCreate(ApiCall& call) {
     if (!item) return {kBadRequest, "charge_id names no item of the catalogue", {}};
     auto order = store_.CreateOrder(*channel, method, *item, "webview");
     if (!order) return {kServerError, "the order could not be stored", {}};
-    return {0,
-            {},
-            Object({{"step", "webview"},
-                    {"charge_id", order->charge_id},
-                    {"order_id", order->order_id},
-                    {"url", PageAddress(*order)},
-                    {"risk_charge_end_time", nullptr},
-                    {"monitor", Monitor()}})};
+    JsonValue data = Object({{"step", "webview"},
+                             {"charge_id", order->charge_id},
+                             {"order_id", order->order_id},
+                             {"url", PageAddress(*order)},
+                             {"risk_charge_end_time", nullptr},
+                             {"monitor", Monitor()}});
+    if (!config_.riskHold.empty()) {
+        // A hold that has not ended blocks the payment; one that has ended lets the page open.
+        const std::int64_t hour = config_.riskHold == "future" ? 3600 : -3600;
+        data.Set("step", "risk_control");
+        data.Set("risk_charge_end_time", static_cast<std::int64_t>(std::time(nullptr)) + hour);
+    }
+    return {0, {}, std::move(data)};
 }
 
 GameServerSandbox::Answer GameServerSandbox::ChargeWebviewCommit(ApiCall& call) {

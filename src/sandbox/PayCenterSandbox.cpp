@@ -123,21 +123,36 @@ PayCenterSandbox::Options PayCenterSandbox::FromSettings(const engine::Settings&
     Options options;
     options.appKey = settings.GetString("payCenterAppKey");
     options.appSecret = settings.GetSecret("payCenterAppSecret", "DASHVALE_PAYCENTER_APP_SECRET");
-    std::string step = settings.GetString("payCenterSandboxStep", "webview");
-    if (auto parsed = ParseLaunchStep(step))
-        options.launchStep = *parsed;
-    else
-        engine::Log::Warning(
-            "sandbox pay center: payCenterSandboxStep must be webview or complete; using webview");
+    ReadSwitches(settings, options);
     long long window = settings.GetInt("payCenterSandboxWindow", options.timestampWindowSeconds);
     if (window > 0 && window <= 86400) options.timestampWindowSeconds = static_cast<int>(window);
     return options;
 }
 
+void PayCenterSandbox::ReadSwitches(const engine::Settings& settings, Options& options) {
+    std::string step = settings.GetString("payCenterSandboxStep", "webview");
+    if (auto parsed = ParseLaunchStep(step)) {
+        options.launchStep = *parsed;
+        if (*parsed == LaunchStep::Other) options.otherStep = step;
+    } else {
+        engine::Log::Warning(
+            "sandbox pay center: payCenterSandboxStep must be a lower-case word (webview, complete, ...); "
+            "using webview");
+    }
+    long long queryStatus = settings.GetInt("payCenterSandboxQueryStatus", 0);
+    if (queryStatus == 0 || queryStatus == 2 || queryStatus == 9)
+        options.queryStatus = static_cast<int>(queryStatus);
+    else
+        engine::Log::Warning("sandbox pay center: payCenterSandboxQueryStatus must be 0, 2 or 9; using 0");
+}
+
 std::optional<PayCenterSandbox::LaunchStep> PayCenterSandbox::ParseLaunchStep(std::string_view text) {
     if (text == "webview") return LaunchStep::Webview;
     if (text == "complete") return LaunchStep::Complete;
-    return std::nullopt;
+    if (text.empty() || text.size() > 32) return std::nullopt;
+    for (char c : text)
+        if (!(c >= 'a' && c <= 'z') && c != '_') return std::nullopt;
+    return LaunchStep::Other;
 }
 
 void PayCenterSandbox::RegisterRoutes() {
@@ -400,10 +415,11 @@ PayCenterSandbox::Answer PayCenterSandbox::Launch(PayCenterSandboxOrders& orders
     if (!orders.Insert(order)) return Refuse(kInternalError, "the order could not be stored", 500);
 
     JsonValue data = JsonValue::MakeObject();
-    data.Set("step", complete ? "complete" : "webview");
+    const bool other = options_.launchStep == LaunchStep::Other;
+    data.Set("step", complete ? std::string("complete") : other ? options_.otherStep : std::string("webview"));
     data.Set("order_no", order.order_no);
     data.Set("app_order_id", order.app_order_id);
-    data.Set("url", complete ? std::string() : PageUrl(kCheckoutPath, order.order_no, order.page_token));
+    data.Set("url", complete || other ? std::string() : PageUrl(kCheckoutPath, order.order_no, order.page_token));
     if (channel != "cash_app") data.Set("status", order.status);
     data.Set("monitor", Monitor());
     if (channel == "credit_card") {
@@ -440,7 +456,7 @@ PayCenterSandbox::Answer PayCenterSandbox::QueryOrder(PayCenterSandboxOrders& or
     data.Set("amount", order->amount);
     data.Set("fee", "0");
     data.Set("net_amount", order->amount);
-    data.Set("status", order->status);
+    data.Set("status", options_.queryStatus != 0 ? options_.queryStatus : order->status);
     data.Set("created_at", FormatUtc(order->created_at));
     data.Set("pay_at", order->pay_at ? FormatUtc(*order->pay_at) : std::string());
     return Answer{200, Success(std::move(data)), false, {}};  // reads are answered afresh

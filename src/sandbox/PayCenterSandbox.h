@@ -29,11 +29,16 @@ class PayCenterSandboxOrders;
 // options say. Orders live in the host's SQLite database. The secret is never logged.
 class PayCenterSandbox {
   public:
-    enum class LaunchStep { Webview, Complete };
+    // Other: the launch answers with otherStep, a step the game does not know, and no page.
+    enum class LaunchStep { Webview, Complete, Other };
     struct Options {
         std::string appKey;
         std::string appSecret;  // signs requests; 16, 24 or 32 bytes for card helper scripts
         LaunchStep launchStep = LaunchStep::Webview;
+        std::string otherStep;
+        // Every order query answers this state instead of the order's own (2 failed, 9
+        // cancelled); 0 answers the order's own.
+        int queryStatus = 0;
         int timestampWindowSeconds = 300;
         std::string publicBaseUrl;            // page addresses; "" = the host's own address
         std::function<std::int64_t()> clock;  // Unix seconds, called on server threads; empty = system clock
@@ -62,9 +67,12 @@ class PayCenterSandbox {
     PayCenterSandbox(const PayCenterSandbox&) = delete;
     PayCenterSandbox& operator=(const PayCenterSandbox&) = delete;
 
-    // payCenterAppKey, payCenterSandboxStep ("webview" or "complete"), payCenterSandboxWindow, and
+    // payCenterAppKey, payCenterSandboxStep ("webview", "complete" or another lower-case word),
+    // payCenterSandboxQueryStatus (0, 2 or 9), payCenterSandboxWindow, and
     // the secret payCenterAppSecret (DASHVALE_PAYCENTER_APP_SECRET).
     static Options FromSettings(const engine::Settings& settings);
+    // Only the answer switches (step and query status), not the keys.
+    static void ReadSwitches(const engine::Settings& settings, Options& options);
     static std::optional<LaunchStep> ParseLaunchStep(std::string_view text);
 
   private:

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
 namespace Sandbox {
@@ -42,11 +43,20 @@ std::optional<SandboxConfig> SandboxConfig::FromSettings(const engine::Settings&
     config.authKey = settings.GetSecret("authKey", "DASHVALE_AUTH_KEY");
     config.messageEncryptKey = settings.GetSecret("messageEncryptKey", "DASHVALE_MESSAGE_ENCRYPT_KEY");
     config.payCenterAppSecret = settings.GetSecret("payCenterAppSecret", "DASHVALE_PAYCENTER_APP_SECRET");
+    config.ReadSwitches(settings);
     if (auto problem = config.Problem()) {
         if (error) *error = *problem;
         return std::nullopt;
     }
     return config;
+}
+
+void SandboxConfig::ReadSwitches(const engine::Settings& settings) {
+    const std::string risk = settings.GetString("gameServerSandboxRisk");
+    if (risk.empty() || risk == "future" || risk == "past")
+        riskHold = risk;
+    else
+        engine::Log::Warning("sandbox: gameServerSandboxRisk must be future or past; no hold is given");
 }
 
 std::optional<std::string> SandboxConfig::Problem() const {

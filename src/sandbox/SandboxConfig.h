@@ -25,6 +25,10 @@ class SandboxConfig {
     // clock, and only once: a captured request cannot be sent again.
     int timestampWindowSeconds = 300;
     std::function<std::int64_t()> clock;  // Unix seconds, called on server threads; empty = system clock
+    // How charge creation answers: "" a payment page at once; "future" or "past" the step
+    // "risk_control" with a hold that ends an hour from now or ended an hour ago (setting
+    // "gameServerSandboxRisk").
+    std::string riskHold;
 
     // Fresh random keys for a back end that lives inside one game process.
     static SandboxConfig Generate();
@@ -33,6 +37,9 @@ class SandboxConfig {
     // "payCenterAppSecret" (DASHVALE_PAYCENTER_APP_SECRET). nullopt, with the reason, when one the
     // game-server API needs is missing or unusable.
     static std::optional<SandboxConfig> FromSettings(const engine::Settings& settings, std::string* error);
+    // The switches that pick the sandbox's answers (riskHold); unknown values are logged and
+    // left at their defaults.
+    void ReadSwitches(const engine::Settings& settings);
     // Why the game-server API cannot run with these values; nullopt when it can.
     std::optional<std::string> Problem() const;
 };

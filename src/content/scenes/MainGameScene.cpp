@@ -1,5 +1,6 @@
 #include "content/scenes/MainGameScene.h"
 
+#include "content/MoneySide.h"
 #include "content/scenes/BonusRoadPanels.h"
 #include "content/models/BoardBuilder.h"
 #include "content/models/CharacterBuilder.h"
@@ -196,6 +197,7 @@ void MainGameScene::Build(engine::Scene&) {
     MenuCast(*page, *roots.Add("MenuProps"));
 
     Interface ui = BuildInterface(roots.Add("Canvas"), *resources, *page);
+    MoneySide::Build(roots);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
     roots.ActivateAll();
 }

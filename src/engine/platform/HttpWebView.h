@@ -11,8 +11,9 @@ namespace engine {
 // A web view without a screen, for tests and headless runs: fetches pages with HttpClient,
 // follows redirects (a Location header, or <meta http-equiv="refresh" content="N;url=...">
 // at once, whatever N) and raises page started / finished as the address changes. It runs no
-// scripts: every script call reports a code other than "0". Pages load while the client is
-// polled; the client must outlive the view.
+// scripts: every script call reports a code other than "0". Press stands in for the player's
+// finger on a link or a form button of the page shown. Pages load while the client is polled;
+// the client must outlive the view.
 class HttpWebView : public WebView {
   public:
     explicit HttpWebView(HttpClient& client);
@@ -28,12 +29,21 @@ class HttpWebView : public WebView {
     void RegisterScript(const std::string& script, ScriptResult onResult) override;
     void EvaluateScript(const std::string& script, ScriptResult onResult) override;
 
+    // Follows the link (<a href>) or submits the form (<form> with its hidden inputs, GET or
+    // POST) whose visible text is `label`, on the page last finished. False when the page has
+    // no such control.
+    bool Press(const std::string& label);
+    // The body of the page last finished ("" while loading).
+    const std::string& PageText() const { return _body; }
+
     bool IsLoading() const { return _request != 0; }
     bool IsVisible() const { return _visible; }
     bool LoadingSpinner() const { return _spinner; }
 
   private:
     void Navigate(const std::string& url);
+    void Submit(const std::string& url, HttpForm form);
+    void Send(HttpClientRequest request);
     void OnAnswer(const HttpClientResponse& response);
     void FollowHop(const std::string& target, bool finishOnLimit);
     void FinishPage();
@@ -42,6 +52,7 @@ class HttpWebView : public WebView {
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     HttpClient::RequestId _request = 0;
     std::string _url;
+    std::string _body;
     std::vector<std::string> _history;
     bool _pushOnFinish = false;
     int _hops = 0;

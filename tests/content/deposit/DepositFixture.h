@@ -1,0 +1,132 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../scenes/GameFixture.h"
+#include "content/GameHost.h"
+#include "deposit/DepositInfoUI.h"
+#include "deposit/FunctionDefine.h"
+#include "deposit/WaittingUI.h"
+#include "deposit/WebViewCanvas.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/HttpWebView.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "meta/Modules.h"
+#include "net/Commodity.h"
+
+namespace deposittest {
+
+// The real game with its money side, talking over 127.0.0.1 to the embedded sandbox back end
+// (or to what the test's settings name). Outcome events are counted; a listener stands in for
+// the shop and credits a paid pack as the shop does. The system browser is never opened: the
+// device's opener only records addresses.
+class DepositFixture : public scenetest::GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        opened = std::make_shared<std::vector<std::string>>();
+        engine::Device::Instance().SetOpener([list = opened](const std::vector<std::string>& argv) {
+            list->push_back(argv.empty() ? std::string() : argv.back());
+            return true;
+        });
+        UseSettings("{}");
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        engine::Device::Instance().SetOpener({});
+        UseSettings("{}");
+    }
+
+    // Writes `json` as the deployment settings and loads them, as --settings does.
+    void UseSettings(const std::string& json) {
+        const std::string path = dir.File("settings.json");
+        std::ofstream(path) << json;
+        engine::Settings::Instance().Load(path);
+    }
+
+    Korvane::Dashvale::GameHost::Options HostOptions() override {
+        Korvane::Dashvale::GameHost::Options options = GameFixture::HostOptions();
+        options.embeddedBackend = embedded;
+        return options;
+    }
+
+    // Launches to the menu and listens to the outcome events as the shop does.
+    void LaunchToShop() {
+        LaunchToMenu();
+        if (HasFatalFailure()) return;
+        ListenAsShop();
+    }
+    void ListenAsShop() {
+        auto* config = NetWork::FunctionDefine::Instance;
+        ASSERT_NE(config, nullptr);
+        config->chargeSuccessCallBackParams1.Attach([this](std::shared_ptr<NetWork::Commodity> pack) {
+            successes.push_back(pack);
+            Korvane::Dashvale::Modules::totalCoin += pack->posision;
+            Korvane::Dashvale::Modules::SaveCoin();
+        });
+        config->chargeFailCallBackParams1.Attach(
+            [this](std::shared_ptr<NetWork::Commodity> pack) { failures.push_back(pack); });
+    }
+
+    // Pack 3 as the shop makes it.
+    static std::shared_ptr<NetWork::Commodity> Pack(int index = 3, double amount = 20, int coins = 20000) {
+        auto pack = std::make_shared<NetWork::Commodity>();
+        pack->id = index;
+        pack->amount = amount;
+        pack->extra_items = std::map<std::string, double>{{"2", static_cast<double>(coins)}};
+        pack->posision = coins;
+        pack->productId = std::to_string(index);
+        return pack;
+    }
+
+    NetWork::DepositInfoUI& Dialog() { return *NetWork::DepositInfoUI::Instance; }
+    NetWork::WebViewCanvas& Page() { return *NetWork::WebViewCanvas::Instance; }
+
+    void OpenDialog(std::shared_ptr<NetWork::Commodity> pack = Pack()) {
+        ASSERT_NE(NetWork::DepositInfoUI::Instance, nullptr);
+        Dialog().Show(std::move(pack));
+        Step();
+    }
+    // A press on a control of the dialog by its path below the dialog.
+    void Press(const std::string& path) {
+        engine::GameObject* object = Dialog().gameObject()->FindChild(path);
+        ASSERT_NE(object, nullptr) << path;
+        Tap(object);
+    }
+    void PressChannel(const std::string& key) { Press(std::string("No_Main/Info/Channels/") + key); }
+
+    // Steps until `done` holds or `seconds` of frames passed.
+    bool StepUntil(const std::function<bool()>& done, float seconds = 10.0f) {
+        for (float t = 0.0f; t < seconds; t += kDt) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    bool PageShown() const {
+        return NetWork::WebViewCanvas::Instance &&
+               NetWork::WebViewCanvas::Instance->gameObject()->activeInHierarchy();
+    }
+    bool Waiting() const {
+        return NetWork::WaittingUI::Instance && NetWork::WaittingUI::Instance->HasOpenedUI();
+    }
+    bool Settled() const { return !successes.empty() || !failures.empty(); }
+
+    // Presses a control of the page shown in the web view, once it has loaded.
+    void PressOnPage(const std::string& label) {
+        std::string error;
+        ASSERT_TRUE(host->PressOnPaymentPage(label, 10.0f, kDt, error)) << error;
+    }
+
+    bool embedded = true;
+    std::shared_ptr<std::vector<std::string>> opened;
+    std::vector<std::shared_ptr<NetWork::Commodity>> successes, failures;
+};
+
+}  // namespace deposittest

@@ -1,0 +1,46 @@
+#include "DepositFixture.h"
+#include "engine/platform/PreferenceStore.h"
+#include "meta/SaveLoadData.h"
+
+namespace deposittest {
+namespace {
+
+using Korvane::Dashvale::Modules;
+
+class DepositFlowTest : public DepositFixture {};
+
+TEST_F(DepositFlowTest, TheMainSceneHasTheDialogAndThePageHiddenOverTheSandbox) {
+    LaunchToShop();
+    ASSERT_NE(NetWork::DepositInfoUI::Instance, nullptr);
+    ASSERT_NE(NetWork::WebViewCanvas::Instance, nullptr);
+    EXPECT_FALSE(Dialog().isShown());
+    EXPECT_FALSE(PageShown());
+    EXPECT_TRUE(NetWork::FunctionDefine::Instance->isSandbox);
+    EXPECT_EQ(NetWork::FunctionDefine::Instance->payCenterUrl.rfind("http://127.0.0.1:", 0), 0u);
+    OpenDialog();
+    EXPECT_TRUE(Dialog().isShown());
+    EXPECT_EQ(Dialog().text_amount->text, "$20");
+    EXPECT_TRUE(Dialog().sandboxNotice->activeSelf());
+}
+
+TEST_F(DepositFlowTest, PaypalThroughTheGameServerCreditsThePackOnce) {
+    LaunchToShop();
+    const int before = Modules::totalCoin;
+    OpenDialog();
+    PressChannel("paypal");
+    ASSERT_TRUE(StepUntil([&] { return PageShown(); })) << "no payment page";
+    PressOnPage("Pay");
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
+    Wait(1.0f);
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(successes[0]->id, 3);
+    EXPECT_EQ(Modules::totalCoin, before + 20000);
+    EXPECT_FALSE(PageShown());
+    EXPECT_FALSE(Waiting());
+    EXPECT_EQ(Page().buyStatus, 3);
+    EXPECT_EQ(Page().confirmationsSent(), 1);
+}
+
+}  // namespace
+}  // namespace deposittest
