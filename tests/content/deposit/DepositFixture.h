@@ -56,22 +56,29 @@ class DepositFixture : public scenetest::GameFixture {
         return options;
     }
 
-    // Launches to the menu and listens to the outcome events as the shop does.
+    // Launches to the menu, opens the shop on its coin packs and listens to the outcome events
+    // beside the shop (which credits the coins).
     void LaunchToShop() {
         LaunchToMenu();
         if (HasFatalFailure()) return;
-        ListenAsShop();
+        Tap(Ui("Pages/containMainGame/MenuLayer/ButtonShop"));
+        Step();
+        Tap(Ui("Pages/containShopItem/Tabs/ButtonBuyCoin"));
+        Step();
+        Listen();
     }
-    void ListenAsShop() {
+    void Listen() {
         auto* config = NetWork::FunctionDefine::Instance;
         ASSERT_NE(config, nullptr);
-        config->chargeSuccessCallBackParams1.Attach([this](std::shared_ptr<NetWork::Commodity> pack) {
-            successes.push_back(pack);
-            Korvane::Dashvale::Modules::totalCoin += pack->posision;
-            Korvane::Dashvale::Modules::SaveCoin();
-        });
+        config->chargeSuccessCallBackParams1.Attach(
+            [this](std::shared_ptr<NetWork::Commodity> pack) { successes.push_back(pack); });
         config->chargeFailCallBackParams1.Attach(
             [this](std::shared_ptr<NetWork::Commodity> pack) { failures.push_back(pack); });
+    }
+    // The shop's pack button: the shop opens the deposit dialog with its pack.
+    void BuyPack(int index) {
+        Tap(Ui("Pages/containShopItem/panelBuyCoin/Packs/Pack" + std::to_string(index)));
+        Step();
     }
 
     // Pack 3 as the shop makes it.

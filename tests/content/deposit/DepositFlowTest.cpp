@@ -26,7 +26,7 @@ TEST_F(DepositFlowTest, TheMainSceneHasTheDialogAndThePageHiddenOverTheSandbox) 
 TEST_F(DepositFlowTest, PaypalThroughTheGameServerCreditsThePackOnce) {
     LaunchToShop();
     const int before = Modules::totalCoin;
-    OpenDialog();
+    BuyPack(3);
     PressChannel("paypal");
     ASSERT_TRUE(StepUntil([&] { return PageShown(); })) << "no payment page";
     PressOnPage("Pay");
