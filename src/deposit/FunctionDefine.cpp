@@ -1,6 +1,7 @@
 #include "deposit/FunctionDefine.h"
 
 #include <ctime>
+#include <random>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
@@ -9,7 +10,6 @@
 #include "net/Commodity.h"
 #include "net/DebugLog.h"
 #include "net/HelperFuncs.h"
-#include "net/RandomCenter.h"
 #include "net/ServerTimeTool.h"
 #include "paycenter/PayCenterConfig.h"
 
@@ -69,7 +69,10 @@ void FunctionDefine::LoadOrAssignUserId() {
     auto& store = engine::PreferenceStore::Default();
     userId = store.GetInt(kUserIdKey, 0);
     if (userId != 0) return;
-    userId = RandomCenter::Instance().GetIntRange(10000, 50000);
+    // Drawn from the system's source, not the shared generator: making RandomCenter would
+    // reseed the game's generator and a seeded run (--seed) would no longer replay.
+    std::random_device source;
+    userId = std::uniform_int_distribution<int32_t>(10000, 49999)(source);
     store.SetInt(kUserIdKey, userId);
     store.Save();
 }
