@@ -21,6 +21,10 @@ class ShopScreenshots : public scenetest::ShotFixture {
         EXPECT_GT(Ink(Ui("Pages/containShopItem/panelBuyItem/List/AllElements/Item2/Head/Name")
                           ->GetComponent<engine::Text>()),
                   0);
+        Tap(Ui("Pages/containShopItem/panelBuyItem/List/AllElements/Item3/ButDown"));
+        Wait(0.4f);
+        Shoot("shop-items-detail-" + language);
+        Tap(Ui("Pages/containShopItem/panelBuyItem/List/AllElements/Item3/ButDown"));
         Tap(Ui("Pages/containShopItem/Tabs/ButtonUpgrades"));
         Wait(0.2f);
         Shoot("shop-upgrades-" + language);
