@@ -97,6 +97,7 @@ void BuyItemController::OnBuyBtn() {
     }
     LoadDataNow();
     if (PageShopItems* page = PageShopItems::Find(gameObject())) page->CallStart();
+    if (onBought) onBought();
 }
 
 }  // namespace Korvane::Dashvale

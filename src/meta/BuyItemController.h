@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -17,6 +19,9 @@ class BuyItemController : public engine::Component {
     int codeItem = 0;
     // The row's count or note, in the language's second font.
     engine::Ref<engine::Text> textNote;
+    // Runs after a successful purchase, once the row and the page show it: the scene's wiring of
+    // what follows (the mystery box opens its page).
+    std::function<void()> onBought;
 
     // Coins a code costs; 0 for the rows that sell nothing.
     static int Price(int codeItem);

@@ -7,6 +7,7 @@
 #include "content/scenes/UiKit.h"
 #include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "meta/ButtonUpgradesItem.h"
 #include "meta/BuyCoinController.h"
 #include "meta/BuyItemController.h"
+#include "meta/Modules.h"
 #include "meta/PageShopItems.h"
 #include "meta/ShopChargeListener.h"
 #include "meta/UpgradesController.h"
@@ -193,6 +195,25 @@ engine::GameObject* PanelArea(engine::GameObject* container, const char* name) {
     return panel;
 }
 
+// A bought mystery box opens at once on the mystery-box page, which leads back to the shop.
+void OpenMysteryBox() {
+    engine::GameObject* boxes = Modules::containOpenBox.get();
+    if (!boxes) {
+        engine::Log::Error("ShopPage: the mystery-box page is not in the scene");
+        return;
+    }
+    Modules::nextPageOpenBox = "ShopItems";
+    if (engine::GameObject* shop = Modules::containShopItem.get()) shop->SetActive(false);
+    boxes->SetActive(true);
+    if (engine::GameObject* camera = boxes->FindChild("MainCamera"))
+        for (const auto& c : camera->components())
+            if (c->HasMethod("CallStart")) {
+                c->CallMethod("CallStart");
+                return;
+            }
+    engine::Log::Warning("ShopPage: the mystery-box page has no CallStart on its MainCamera");
+}
+
 // --- consumables ---------------------------------------------------------------------------------------
 
 struct ItemLook {
@@ -225,6 +246,7 @@ void ItemRow(engine::GameObject* list, engine::ScrollRect* scroll, PageShopItems
     Keyed(page, name, look.name);
     auto* row = entry->gameObject()->AddComponent<BuyItemController>();
     row->codeItem = look.code;
+    if (look.code == 3) row->onBought = OpenMysteryBox;
     row->textNote = UiKit::Label(head, "TextNote", UiRect::At({0.0f, 1.0f}, {84.0f, -50.0f}, {168.0f, 28.0f}),
                                  PageText(20, kSubtle, engine::TextAnchor::MiddleLeft));
     row->textNote->rectTransform()->pivot = {0.0f, 1.0f};

@@ -65,6 +65,12 @@ TEST_F(ShopPage, ConsumablesCostTheirPriceAndTooFewCoinsChangeNothing) {
         } else {
             EXPECT_EQ(Modules::totalSkis + Modules::totalHeadStart + Modules::totalScoreBooster, others);
             EXPECT_EQ(Text(Item(c.code) + "Head/TextNote"), "Use right after purchase");
+            // The box opens at once on its page, which leads back here.
+            EXPECT_TRUE(Modules::containOpenBox->activeSelf());
+            EXPECT_FALSE(Modules::containShopItem->activeSelf());
+            EXPECT_EQ(Modules::nextPageOpenBox, "ShopItems");
+            Modules::containOpenBox->SetActive(false);
+            Modules::containShopItem->SetActive(true);
         }
         EXPECT_EQ(Text("TopBar/CoinCounter/Count"), "7") << "the page's counter follows";
     }
