@@ -9,6 +9,7 @@
 
 #include "engine/platform/Settings.h"
 #include "sandbox/GameServerSandbox.h"
+#include "sandbox/MissionSandbox.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxConfig.h"
 #include "sandbox/SandboxServer.h"
@@ -24,7 +25,8 @@ struct Options {
 void PrintHelp() {
     std::puts(
         "dashvale-sandbox [--port N] [--db FILE] [--settings FILE]\n"
-        "Runs the local back end (game-server API under /api, its payment page) on 127.0.0.1 and\n"
+        "Runs the local back end (game-server API under /api, its payment page, the pay center under\n"
+        "/api/v1, the mission service at /get-missions and /get-challenge) on 127.0.0.1 and\n"
         "prints its base address on the first line of standard output; stops on SIGINT or SIGTERM.\n"
         "  --port N         port to listen on (default: any free port)\n"
         "  --db FILE        SQLite file for charges and orders (default: in memory, kept nowhere)\n"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     payCenterOptions.appKey = config->payCenterAppKey;
     payCenterOptions.appSecret = config->payCenterAppSecret;
     Sandbox::PayCenterSandbox payCenter(server, payCenterOptions);
+    Sandbox::MissionSandbox missions(server, Sandbox::MissionSandbox::TableFileFromSettings(engine::Settings::Instance()));
 
     if (!server.Start()) return 1;
     std::printf("%s\n", server.baseUrl().c_str());

@@ -1,6 +1,8 @@
 #include "game/LoadDataGame.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
+#include "meta/MissionLinks.h"
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
@@ -10,6 +12,7 @@ void LoadDataGame::Awake() {
     engine::Time::timeScale = 1.0f;
     Modules::CountLaunch();
     Modules::LoadDataSave();
+    MissionLinks::FromSettings(engine::Settings::Instance());
     Modules::listResources = listResources;
 }
 

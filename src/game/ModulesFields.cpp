@@ -34,7 +34,7 @@ using NetWork::JsonValue;
                             X(dataMissionsNew) X(dataMissionsOld) X(dataChallengeUse) X(dataChallengeNew) X(dataChallengeOld) X(                        \
                                 newMissions) X(newChallenge) X(autoGetMissions) X(autoGetChallenge) X(indexItemMissions) X(totalItemMissions)           \
                                 X(runItemMissions) X(indexBonusMissions) X(totalBonusMissions) X(listTextRequire) X(listTextColect) X(                  \
-                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(listIconBonus) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
+                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(listIconBonus) X(linkGetMissions) X(linkGetChallenge) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
                                     X(speedSlowCollider) X(speedAddUseRocket) X(speedAddMoreUse) X(                                                     \
                                         timeUseSkis) X(timeUsePower) X(timeUseMagnet)                                                                   \
                                         X(timeUseRocket) X(timeUseXPoint) X(timeUseCable) X(timeAddPerLevel) X(maxLevelItem) X(                         \

@@ -133,6 +133,10 @@ class Modules {
     static inline std::vector<ListChallengeClass> listChallenge;
     // The reward icons by reward kind: coins, keys, hoverboards, head starts, score boosters.
     static inline std::vector<engine::Sprite> listIconBonus;
+    // The mission service's two endpoints ("/get-missions", "/get-challenge"): the settings of
+    // the same names, else the back end the game runs itself; empty until one is known.
+    static inline std::string linkGetMissions;
+    static inline std::string linkGetChallenge;
 
     // The run's mission panel: the item's icon and "taken/required".
     static void UpdateValueMissions();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "sandbox/GameServerSandbox.h"
+#include "sandbox/MissionSandbox.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxServer.h"
 
@@ -35,6 +36,7 @@ bool EmbeddedBackend::Start(const std::string& databasePath, const engine::Setti
     payCenterOptions.appKey = config_.payCenterAppKey;
     payCenterOptions.appSecret = config_.payCenterAppSecret;
     payCenter_ = std::make_unique<PayCenterSandbox>(*server_, payCenterOptions);
+    missions_ = std::make_unique<MissionSandbox>(*server_);
     if (!server_->Start()) {
         Stop();
         return false;
@@ -46,6 +48,7 @@ bool EmbeddedBackend::Start(const std::string& databasePath, const engine::Setti
 void EmbeddedBackend::Stop() {
     // The server first: its handlers use the APIs.
     if (server_) server_->Stop();
+    missions_.reset();
     payCenter_.reset();
     gameServer_.reset();
     server_.reset();
@@ -57,6 +60,18 @@ bool EmbeddedBackend::running() const {
 
 std::string EmbeddedBackend::payCenterUrl() const {
     return running() ? server_->baseUrl() : std::string();
+}
+
+}  // namespace Sandbox
+
+namespace Sandbox {
+
+std::string EmbeddedBackend::missionsUrl() const {
+    return running() ? server_->baseUrl() + std::string(MissionSandbox::kMissionsPath) : std::string();
+}
+
+std::string EmbeddedBackend::challengeUrl() const {
+    return running() ? server_->baseUrl() + std::string(MissionSandbox::kChallengePath) : std::string();
 }
 
 }  // namespace Sandbox

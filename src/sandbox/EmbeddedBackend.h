@@ -11,6 +11,7 @@ class Settings;
 namespace Sandbox {
 
 class GameServerSandbox;
+class MissionSandbox;
 class PayCenterSandbox;
 class SandboxServer;
 
@@ -36,12 +37,17 @@ class EmbeddedBackend {
     const SandboxConfig& config() const { return config_; }
     // "http://127.0.0.1:PORT": the value for the configuration's payCenterUrl.
     std::string payCenterUrl() const;
+    // The mission service's two endpoints (shipped table), for Modules' linkGetMissions and
+    // linkGetChallenge; "" while not running.
+    std::string missionsUrl() const;
+    std::string challengeUrl() const;
 
   private:
     SandboxConfig config_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<GameServerSandbox> gameServer_;
     std::unique_ptr<PayCenterSandbox> payCenter_;
+    std::unique_ptr<MissionSandbox> missions_;
 };
 
 }  // namespace Sandbox

@@ -2,6 +2,7 @@
 
 #include "content/MoneySide.h"
 #include "content/scenes/BonusRoadPanels.h"
+#include "content/scenes/ChallengeDialog.h"
 #include "content/models/BoardBuilder.h"
 #include "content/models/CharacterBuilder.h"
 #include "content/models/CharacterCatalog.h"
@@ -13,6 +14,7 @@
 #include "content/scenes/MenuBackdrop.h"
 #include "content/scenes/MenuLayer.h"
 #include "content/scenes/MissionPanels.h"
+#include "content/scenes/MissionsDialog.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/SaveMeDialog.h"
 #include "content/scenes/ShopPage.h"
@@ -159,6 +161,8 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
     SettingsDialogs::Attach(pages, dialogs, ui.picker);
     SaveMeDialog::Attach(dialogs);
+    MissionsDialog::Build(dialogs);
+    ChallengeDialog::Build(dialogs);
     DialogShells(dialogs);
     ConnectPage(page, pages, dialogs);
     MissionPanels::Build(pages->FindChild("containMainGame/containUIPlay"));
