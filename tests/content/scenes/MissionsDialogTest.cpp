@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "MissionServiceFixture.h"
+#include "content/models/PickupModels.h"
 #include "meta/AllLanguages.h"
 #include "meta/SaveLoadData.h"
+#include "meta/TextSplit.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -211,6 +216,39 @@ TEST_F(MissionsDialogScene, AChallengeWordWithoutPickUpsOrStorableLettersIsRefus
         EXPECT_EQ(Modules::dataChallengeUse, "");
         Close(dialog);
     }
+}
+
+// The table the local back end ships with: every record playable, every item and reward kind
+// offered, several words.
+TEST(MissionTableShipped, CoversEveryKindAndEveryRecordIsPlayable) {
+    Sandbox::MissionTable table;
+    std::string error;
+    ASSERT_TRUE(table.LoadFile(Sandbox::MissionTable::DefaultPath(), &error)) << error;
+    std::vector<ListChallengeClass> letters;
+    for (char c = 'A'; c <= 'Z'; ++c) letters.push_back({std::string(1, c), {}});
+    const size_t itemKinds = PickupModels::MissionKinds().size();
+    std::set<int> items, rewards, challengeRewards;
+    std::set<std::string> words;
+    // Each day offers the next record: a year of days sees them all.
+    for (int day = 0; day < 366; ++day) {
+        table.SetClock([day] { return LocalTime(2026, 1, 1, 12, 0, 0) + day * 86400; });
+        const std::optional<std::string> mission =
+            table.Today(std::string(MissionRecordCheck::kMissionTable));
+        const std::optional<std::string> challenge =
+            table.Today(std::string(MissionRecordCheck::kChallengeTable));
+        ASSERT_TRUE(mission && challenge);
+        EXPECT_EQ(MissionRecordCheck::MissionProblem(*mission, itemKinds), std::nullopt) << *mission;
+        EXPECT_EQ(MissionRecordCheck::ChallengeProblem(*challenge, letters), std::nullopt) << *challenge;
+        const std::vector<std::string> m = SplitText(*mission, ';');
+        const std::vector<std::string> c = SplitText(*challenge, ';');
+        if (m.size() != 6 || c.size() != 5) continue;
+        items.insert(Modules::IntParseFast(m[2]));
+        rewards.insert(Modules::IntParseFast(m[4]));
+        words.insert(c[2]);
+    }
+    EXPECT_EQ(items.size(), itemKinds);
+    EXPECT_EQ(rewards.size(), static_cast<size_t>(MissionRecordCheck::kRewardKinds));
+    EXPECT_GE(words.size(), 3u);
 }
 
 }  // namespace
