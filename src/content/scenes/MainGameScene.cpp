@@ -16,6 +16,7 @@
 #include "content/scenes/MissionPanels.h"
 #include "content/scenes/MissionsDialog.h"
 #include "content/scenes/PageShells.h"
+#include "content/scenes/ReminderAndStore.h"
 #include "content/scenes/SaveMeDialog.h"
 #include "content/scenes/ShopPage.h"
 #include "content/scenes/RunHud.h"
@@ -203,6 +204,7 @@ void MainGameScene::Build(engine::Scene&) {
     Interface ui = BuildInterface(roots.Add("Canvas"), *resources, *page);
     MoneySide::Build(roots);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
+    ReminderAndStore::Build(roots);
     roots.ActivateAll();
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocationService.h"
 
 namespace engine {
@@ -66,6 +67,8 @@ class Device {
     PermissionState Permission(const std::string& name) const;
     PermissionState RequestPermission(const std::string& name);
     LocationService& Location() { return _location; }
+    // Reminders shown by the device at a later time, on this device's clock.
+    LocalNotifications& Notifications() { return _notifications; }
 
   private:
     struct Subscription {
@@ -86,6 +89,7 @@ class Device {
     bool _paused = false;
     bool _quitRequested = false;
     LocationService _location;
+    LocalNotifications _notifications{[this] { return Now(); }};
 };
 
 }  // namespace engine
