@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/MoneySide.h"
+#include "content/HttpWaitStep.h"
 #include "content/autopilot/AutopilotStep.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainGameScene.h"
@@ -191,6 +192,7 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
         return false;
     };
     AutopilotStep::Attach(runner, frameTime);
+    HttpWaitStep::Attach(runner);
     runner.AddStep("waitScene", [this, frameTime](const NetWork::JsonValue& step, std::string& error) {
         const NetWork::JsonValue* name = step.Find("name");
         const NetWork::JsonValue* seconds = step.Find("seconds");

@@ -106,6 +106,9 @@ MoneySide::Backend MoneySide::Begin(const Options& options) {
         state.embedded = std::make_unique<Sandbox::EmbeddedBackend>();
         if (state.embedded->Start(options.embeddedDatabase, &settings)) {
             engine::Log::Info("deposits use the embedded sandbox back end: no real money moves");
+            // Its mission service too, unless the settings name one (read when the scene loads).
+            Modules::linkGetMissions = state.embedded->missionsUrl();
+            Modules::linkGetChallenge = state.embedded->challengeUrl();
             state.backend = Backend::embedded;
             return state.backend;
         }

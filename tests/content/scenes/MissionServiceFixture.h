@@ -56,30 +56,26 @@ class SilentPort {
     int port_ = 0;
 };
 
-// The real game with the mission service of the local back end on 127.0.0.1, its table set
-// by each test, and the two dialogs opened from the menu as a player does.
-class MissionServiceFixture : public GameFixture {
-  protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        server = std::make_unique<Sandbox::SandboxServer>(Sandbox::SandboxServer::Options{});
-        server->http().set_keep_alive_timeout(1);  // so that stopping it never waits on an idle connection
-        missions = std::make_unique<Sandbox::MissionSandbox>(*server);
-        ASSERT_TRUE(server->Start());
-        // As a fresh process has them.
+// The mission service of the local back end on 127.0.0.1, its tables set by each test, and
+// the game's two links pointing at it; the dialogs' flags as a fresh process has them.
+class MissionService {
+  public:
+    MissionService() {
+        server.http().set_keep_alive_timeout(1);  // so that stopping it never waits on an idle connection
+        missions = std::make_unique<Sandbox::MissionSandbox>(server);
+        started = server.Start();
+        PointAt(server.baseUrl());
         using Korvane::Dashvale::Modules;
         Modules::autoGetMissions = Modules::autoGetChallenge = true;
         Modules::dataMissionsNew.clear();
         Modules::dataChallengeNew.clear();
-        PointAt(server->baseUrl());
     }
-    void TearDown() override {
-        GameFixture::TearDown();
-        server->Stop();
+    ~MissionService() {
+        server.Stop();
         Korvane::Dashvale::Modules::linkGetMissions.clear();
         Korvane::Dashvale::Modules::linkGetChallenge.clear();
     }
-    void PointAt(const std::string& base) {
+    static void PointAt(const std::string& base) {
         Korvane::Dashvale::Modules::linkGetMissions =
             base + std::string(Sandbox::MissionSandbox::kMissionsPath);
         Korvane::Dashvale::Modules::linkGetChallenge =
@@ -93,15 +89,48 @@ class MissionServiceFixture : public GameFixture {
         missions->table().SetTable(std::string(Korvane::Dashvale::MissionRecordCheck::kChallengeTable),
                                    {record});
     }
+    // Steps frames that take no game time until the service has answered (real time).
+    static void AwaitAnswer(Korvane::Dashvale::GameHost& host) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (engine::HttpClient::Default().InFlight() > 0 && std::chrono::steady_clock::now() < limit) {
+            host.Step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    Sandbox::SandboxServer server{{}};
+    std::unique_ptr<Sandbox::MissionSandbox> missions;
+    bool started = false;
+};
+
+// The real game with the mission service, and the two dialogs opened from the menu as a
+// player does.
+class MissionServiceFixture : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        service = std::make_unique<MissionService>();
+        ASSERT_TRUE(service->started);
+        server = &service->server;
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        service.reset();
+    }
+    // The game's own back end would take the links over at its start.
+    Korvane::Dashvale::GameHost::Options HostOptions() override {
+        Korvane::Dashvale::GameHost::Options options = GameFixture::HostOptions();
+        options.embeddedBackend = false;
+        return options;
+    }
+    void PointAt(const std::string& base) { MissionService::PointAt(base); }
+    void ServeMission(const std::string& record) { service->ServeMission(record); }
+    void ServeChallenge(const std::string& record) { service->ServeChallenge(record); }
 
     // Waits for the service's answer in real time (the game clock stands still meanwhile),
     // then lets the dialog's poll pick it up.
     void AwaitService() {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (engine::HttpClient::Default().InFlight() > 0 && std::chrono::steady_clock::now() < limit) {
-            host->Step(0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        MissionService::AwaitAnswer(*host);
         Wait(0.3f);
     }
 
@@ -159,8 +188,8 @@ class MissionServiceFixture : public GameFixture {
         hero->GetComponent<Korvane::Dashvale::HeroContacts>()->RunFunctionItem(kind, 0.0f, false);
     }
 
-    std::unique_ptr<Sandbox::SandboxServer> server;
-    std::unique_ptr<Sandbox::MissionSandbox> missions;
+    std::unique_ptr<MissionService> service;
+    Sandbox::SandboxServer* server = nullptr;
 };
 
 }  // namespace scenetest
