@@ -1,6 +1,7 @@
 // The game executable. `dashvale --help` lists the options.
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/CommandLineNumber.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
@@ -91,6 +93,27 @@ bool KnownLanguage(std::string& code) {
     return false;
 }
 
+// Reads the value of a numeric option (or --prefs) into `o`; false, with the reason on stderr,
+// when it is not a number of the option's range.
+bool ParseValue(const std::string& option, const char* v, Options& o) {
+    using engine::CommandLineNumber;
+    std::string error;
+    if (option == "--prefs") {
+        o.prefs = v;
+        if (o.prefs.empty()) error = "--prefs needs a file name, not an empty one";
+    } else if (option == "--frames") {
+        if (auto n = CommandLineNumber::Integer(option, v, 0, INT32_MAX, error)) o.frames = static_cast<int>(*n);
+    } else if (option == "--seed") {
+        if (auto n = CommandLineNumber::Integer(option, v, 0, UINT32_MAX, error)) o.seed = static_cast<unsigned>(*n);
+    } else if (auto dt = CommandLineNumber::Real(option, v, 0.0, 1.0, error)) {
+        o.dt = static_cast<float>(*dt);
+        if (!(o.dt > 0.0f)) error = "--dt " + std::string(v) + " is too small to step a frame";
+    }
+    if (error.empty()) return true;
+    std::fprintf(stderr, "dashvale: %s\n", error.c_str());
+    return false;
+}
+
 // Returns 0 to go on, otherwise the exit code + 1.
 int Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -108,7 +131,11 @@ int Parse(int argc, char** argv, Options& o) {
             o.demo = true;
         } else if (a == "--screenshot" || a == "--scenario" || a == "--language" || a == "--settings") {
             const char* v = next(a.c_str());
-            if (!v || !*v) return kBadInput + 1;
+            if (!v) return kBadInput + 1;
+            if (!*v) {
+                std::fprintf(stderr, "dashvale: %s needs a value, not an empty one\n", a.c_str());
+                return kBadInput + 1;
+            }
             (a == "--screenshot" ? o.screenshot
              : a == "--scenario" ? o.scenario
              : a == "--settings" ? o.settings
@@ -120,19 +147,7 @@ int Parse(int argc, char** argv, Options& o) {
         } else if (a == "--frames" || a == "--dt" || a == "--seed" || a == "--prefs") {
             const char* v = next(a.c_str());
             if (!v) return kBadInput + 1;
-            char* end = nullptr;
-            if (a == "--frames") o.frames = static_cast<int>(std::strtol(v, &end, 10));
-            if (a == "--dt") o.dt = std::strtof(v, &end);
-            if (a == "--seed") o.seed = static_cast<unsigned>(std::strtoul(v, &end, 10));
-            if (a == "--prefs") {
-                o.prefs = v;
-                end = const_cast<char*>(v) + std::strlen(v);
-            }
-            if (!end || *end != '\0' || (a == "--dt" && !(o.dt > 0.0f && o.dt <= 1.0f)) ||
-                (a == "--frames" && o.frames < 0)) {
-                std::fprintf(stderr, "dashvale: bad value for %s: %s\n", a.c_str(), v);
-                return kBadInput + 1;
-            }
+            if (!ParseValue(a, v, o)) return kBadInput + 1;
         } else if (a == "--version") {
             std::printf("dashvale %s\n", DASHVALE_VERSION);
             return kOk + 1;

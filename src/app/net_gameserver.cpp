@@ -19,6 +19,7 @@
 #include "app/NetCommands.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/CommandLineNumber.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Settings.h"
@@ -191,13 +192,13 @@ bool Parse(const RequestCommand& command, const std::vector<std::string>& args, 
         } else if (name == "server") {
             common.server = value;
         } else if (name == "wait") {
-            char* end = nullptr;
-            common.wait = std::strtod(value.c_str(), &end);
-            if (!end || *end || !(common.wait > 0)) {
-                std::fprintf(stderr, "dashvale-net %s: --wait needs a positive number of seconds\n",
-                             command.name);
+            std::string error;
+            std::optional<double> wait = engine::CommandLineNumber::Real(arg, value, 0.0, 3600.0, error);
+            if (!wait) {
+                std::fprintf(stderr, "dashvale-net %s: %s seconds\n", command.name, error.c_str());
                 return false;
             }
+            common.wait = *wait;
         } else {
             const Option* option = nullptr;
             for (const Option& o : command.options)

@@ -3,10 +3,13 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "engine/platform/CommandLineNumber.h"
 #include "engine/platform/Settings.h"
 #include "sandbox/GameServerSandbox.h"
 #include "sandbox/MissionSandbox.h"
@@ -50,13 +53,13 @@ int Parse(int argc, char** argv, Options& options) {
         }
         const std::string value = argv[++i];
         if (arg == "--port") {
-            char* end = nullptr;
-            long port = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end || port < 0 || port > 65535) {
-                std::fprintf(stderr, "dashvale-sandbox: --port needs a number from 0 to 65535\n");
+            std::string error;
+            std::optional<std::int64_t> port = engine::CommandLineNumber::Integer(arg, value, 0, 65535, error);
+            if (!port) {
+                std::fprintf(stderr, "dashvale-sandbox: %s (0: any free port)\n", error.c_str());
                 return 3;
             }
-            options.port = static_cast<int>(port);
+            options.port = static_cast<int>(*port);
         } else if (arg == "--db") {
             options.database = value;
         } else {

@@ -1,6 +1,7 @@
 #include "game/ScenarioRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -96,6 +97,12 @@ bool PressControl(engine::World& world, const std::string& path, std::string& er
     return true;
 }
 
+std::string QuitAfter(double ran, double asked) {
+    char text[96];
+    std::snprintf(text, sizeof text, "the game quit after %.2f s of the %.2f s the step asked for", ran, asked);
+    return text;
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float frameTime)
@@ -104,14 +111,16 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
         double seconds = 0;
         if (!NumberMember(s, "seconds", seconds, e)) return false;
         if (seconds < 0 || seconds > 3600) return e = "seconds must lie in [0, 3600]", false;
-        Wait(static_cast<float>(seconds));
+        const int ran = Wait(static_cast<float>(seconds));
+        if (world_.quitRequested) return e = QuitAfter(ran * frameTime_, seconds), false;
         return true;
     });
     AddStep("frames", [this](const NetWork::JsonValue& s, std::string& e) {
         double n = 0;
         if (!NumberMember(s, "n", n, e)) return false;
         if (n < 0 || n > kMaxFramesPerStep) return e = "n out of range", false;
-        Frames(static_cast<int>(n));
+        const int ran = Frames(static_cast<int>(n));
+        if (ran < static_cast<int>(n)) return e = QuitAfter(ran * frameTime_, n * frameTime_), false;
         return true;
     });
     AddStep("tap", [this](const NetWork::JsonValue& s, std::string& e) {
@@ -193,7 +202,8 @@ bool ScenarioRunner::RunText(const std::string& text, std::string& error) {
     }
     for (size_t i = 0; i < script->Size(); ++i) {
         std::string stepError;
-        if (!RunStep(script->At(i), stepError)) {
+        if (world_.quitRequested) stepError = "the game has quit; the step cannot run";
+        if (!stepError.empty() || !RunStep(script->At(i), stepError)) {
             error = "step " + std::to_string(i + 1) + ": " + stepError;
             return false;
         }
@@ -215,14 +225,16 @@ bool ScenarioRunner::RunStep(const NetWork::JsonValue& step, std::string& error)
     return it->second(step, error);
 }
 
-void ScenarioRunner::Frames(int n) {
-    for (int i = 0; i < n; ++i) world_.Step(frameTime_);
+int ScenarioRunner::Frames(int n) {
+    int ran = 0;
+    for (; ran < n && !world_.quitRequested; ++ran) world_.Step(frameTime_);
+    return ran;
 }
 
-void ScenarioRunner::Wait(float seconds) {
+int ScenarioRunner::Wait(float seconds) {
     // Real time, not the game clock: a paused game (time scale 0) must still let a script go on.
     int frames = static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f));
-    Frames(frames);
+    return Frames(frames);
 }
 
 // Reference pixels (origin top-left) to screen pixels (origin bottom-left).

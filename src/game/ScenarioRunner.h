@@ -49,8 +49,9 @@ public:
     // Input helpers the step kinds share; positions in reference pixels, origin top-left.
     void Tap(float x, float y);
     void Swipe(const std::string& direction);
-    void Frames(int n);
-    void Wait(float seconds);
+    // Step n frames, or fewer when the game quits meanwhile; answers how many ran.
+    int Frames(int n);
+    int Wait(float seconds);
 
 private:
     bool RunStep(const NetWork::JsonValue& step, std::string& error);

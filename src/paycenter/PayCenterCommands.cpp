@@ -174,14 +174,15 @@ std::optional<std::string> Exchange(const std::shared_ptr<PayCenterRequest>& req
             engine::GameObject::Create("PayCenterHttpManager")->AddComponent<PayCenterHttpManager>();
         manager->UseClient(client);
         request->OnResult.Attach([&answer](std::string text) { answer = std::move(text); });
+        // Bounded by the request's own limits: every send's time-out plus the pauses between them,
+        // counted before the first send lowers `repeat`, so the last send gets its full time.
+        const double budget = (request->timeout + request->repeatSpace + request->delayRe + 1.0) *
+                                  std::max(1, request->repeat) +
+                              5.0;
         if (request->isGet)
             request->Get();
         else
             request->Post();
-        // Bounded by the request's own limits: every send's time-out plus the pauses between them.
-        const double budget = (request->timeout + request->repeatSpace + request->delayRe + 1.0) *
-                                  std::max(1, request->repeat) +
-                              5.0;
         const auto start = std::chrono::steady_clock::now();
         auto last = start;
         while (!answer && PayCenterHttpManager::IsInFlight(request->api)) {

@@ -68,4 +68,43 @@ TEST(DashvaleScenario, AScriptThatCannotRunEndsWithCode2AndSaysWhichStep) {
     EXPECT_EQ(Dashvale(dir, "not json").exitCode, 2);
 }
 
+// The executable with `args` alone: what it says about a command line it cannot use.
+ProgramRun DashvaleWith(const scenetest::TempDir& dir, const std::string& args) {
+    const std::string command = "'" DASHVALE_BINARY_DIR "/dashvale' " + args + " >'" + dir.File("out") + "' 2>'" +
+                                dir.File("err") + "'";
+    ProgramRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Read(dir.File("out"));
+    run.err = Read(dir.File("err"));
+    return run;
+}
+
+TEST(DashvaleCommandLine, NumbersOutOfRangeAndEmptyValuesExitWith2AndSayWhy) {
+    scenetest::TempDir dir;
+    const std::pair<const char*, const char*> cases[] = {
+        {"--frames 4294967297", "--frames 4294967297 is out of range: it takes a whole number from 0 to 2147483647"},
+        {"--frames -1", "--frames -1 is out of range"},
+        {"--frames 12x", "--frames needs a whole number from 0 to 2147483647, not \"12x\""},
+        {"--frames ''", "--frames needs a whole number"},
+        {"--seed 4294967296", "--seed 4294967296 is out of range: it takes a whole number from 0 to 4294967295"},
+        {"--seed 99999999999999999999999", "--seed 99999999999999999999999 is out of range"},
+        {"--seed -1", "--seed -1 is out of range"},
+        {"--dt 0", "--dt 0 is out of range: it takes a number above 0 and at most 1"},
+        {"--dt 1e-300", "--dt 1e-300 is too small to step a frame"},
+        {"--dt nan", "--dt needs a number above 0 and at most 1, not \"nan\""},
+        {"--dt 2", "--dt 2 is out of range"},
+        {"--language ''", "--language needs a value, not an empty one"},
+        {"--scenario ''", "--scenario needs a value, not an empty one"},
+        {"--prefs ''", "--prefs needs a file name"},
+        {"--language XX", "unknown language XX"},
+        {"--frames", "--frames needs a value"},
+    };
+    for (const auto& [args, message] : cases) {
+        const ProgramRun run = DashvaleWith(dir, args);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_NE(run.err.find(std::string("dashvale: ") + message), std::string::npos) << args << ": " << run.err;
+    }
+}
+
 }  // namespace

@@ -88,4 +88,32 @@ TEST(ScenarioRunner, RefusesBadScriptsNamingTheStep) {
     }
 }
 
+
+// Asks the frame loop to quit after a number of frames, as the quit dialog does.
+class Quitter : public Component {
+public:
+    int framesLeft = 30;
+    void Update() override {
+        if (--framesLeft == 0) World::Current()->quitRequested = true;
+    }
+};
+
+TEST(ScenarioRunner, AStepTheGameQuitsDuringFailsAndNothingAfterItRuns) {
+    for (const char* step : {R"({"do":"wait","seconds":2})", R"({"do":"frames","n":120})"}) {
+        SCOPED_TRACE(step);
+        World world;
+        GameObject::Create("Quitter")->AddComponent<Quitter>();
+        std::ostringstream out;
+        ScenarioRunner runner(world, out, 1.0f / 60.0f);
+        std::string error;
+        EXPECT_FALSE(runner.RunText(std::string("[") + step + R"(,{"do":"dump"}])", error));
+        EXPECT_NE(error.find("step 1: the game quit after 0.50 s of the 2.00 s"), std::string::npos) << error;
+        EXPECT_TRUE(out.str().empty());
+        world.quitRequested = false;
+        GameObject::Create("Quitter")->AddComponent<Quitter>()->framesLeft = 1;
+        EXPECT_FALSE(runner.RunText(R"([{"do":"frames","n":1},{"do":"dump"}])", error));
+        EXPECT_NE(error.find("step 2: the game has quit"), std::string::npos) << error;
+    }
+}
+
 }  // namespace

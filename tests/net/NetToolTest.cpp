@@ -222,6 +222,24 @@ TEST_F(NetToolTest, MissingKeysAndBadUsageAreClearErrors) {
         << "--charge-id is required";
     EXPECT_EQ(RunTool(net, {"charge-create", "--channel", "paypal", "--charge-id", "three"}, env).exit, 2);
     EXPECT_EQ(RunTool(net, {"no-such-command"}, env).exit, 2);
+    // Numbers are read whole and within their range, and the refusal says which and why.
+    const struct {
+        std::string program;
+        std::vector<std::string> args;
+        int exit;
+        const char* message;
+    } numbers[] = {
+        {kBin + "/dashvale-sandbox", {"--port", "70000"}, 2, "--port 70000 is out of range"},
+        {kBin + "/dashvale-sandbox", {"--port", "80x"}, 2, "--port needs a whole number from 0 to 65535"},
+        {net, {"charge-create", "--channel", "paypal", "--charge-id", "4294967297"}, 2, "32-bit whole number"},
+        {net, {"kyc-status", "--level", "L1", "--wait", "inf"}, 2, "--wait needs a number above 0"},
+        {net, {"kyc-status", "--level", "L1", "--wait", "86400"}, 2, "--wait 86400 is out of range"},
+    };
+    for (const auto& n : numbers) {
+        ToolRun run = RunTool(n.program, n.args, env);
+        EXPECT_EQ(run.exit, n.exit) << n.args.back();
+        EXPECT_NE(run.err.find(n.message), std::string::npos) << run.err;
+    }
     ToolRun help = RunTool(net, {"--help"}, env);
     EXPECT_EQ(help.exit, 0);
     for (const char* command : {"charge-create", "webview-commit", "kyc-status", "payment-query"})

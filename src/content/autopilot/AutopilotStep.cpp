@@ -27,6 +27,20 @@ bool RunIsOn() {
            s == StatusGame::bonusEffect;
 }
 
+// What ended the run, for the message of a step that could not play its time.
+const char* StatusName() {
+    switch (Modules::statusGame) {
+        case StatusGame::over:
+            return "the hero crashed";
+        case StatusGame::pause:
+            return "the game was paused";
+        case StatusGame::menu:
+            return "back at the menu";
+        default:
+            return "the game left the run";
+    }
+}
+
 // Where the hero is, for a message about a run that would not end.
 std::string HeroWhere() {
     const engine::GameObject* hero = Modules::mainCharacter.get();
@@ -69,9 +83,18 @@ void AutopilotStep::Attach(ScenarioRunner& runner, float frameTime) {
         if (!RunIsOn()) return error = "the autopilot needs a run (tap to play first)", false;
         Autopilot& pilot = Shared();
         const int frames = FramesFor(seconds, frameTime);
-        for (int i = 0; i < frames && RunIsOn(); ++i) {
+        int ran = 0;
+        for (; ran < frames && RunIsOn(); ++ran) {
             pilot.BeforeFrame(frameTime);
-            runner.Frames(1);
+            if (runner.Frames(1) == 0) break;  // the game quit
+        }
+        if (ran < frames) {
+            pilot.Observe();
+            pilot.Stop();
+            char text[160];
+            std::snprintf(text, sizeof text, "the run ended (%s) after %.2f s of the %.2f s the step asked for",
+                          StatusName(), ran * static_cast<double>(frameTime), seconds);
+            return error = text, false;
         }
         if (crash && RunIsOn()) {
             pilot.SetCrash(true);

@@ -126,7 +126,11 @@ std::string NewIdentifier() {
 
 }  // namespace
 
-Device::Device(PreferenceStore& store) : _store(store) {}
+#ifndef DASHVALE_VERSION
+#error "the build gives DASHVALE_VERSION, the CMake project version"
+#endif
+
+Device::Device(PreferenceStore& store) : _store(store), _appVersion(DASHVALE_VERSION) {}
 
 Device& Device::Instance() {
     static Device device(PreferenceStore::Default());

@@ -33,6 +33,7 @@ class Device {
     std::string SystemLanguage() const;
     // The English name of that language ("English", "German"); "Unknown" when not known.
     std::string SystemLanguageName() const;
+    // The build's version (the CMake project version) unless set otherwise.
     void SetApplicationVersion(std::string version) { _appVersion = std::move(version); }
     const std::string& ApplicationVersion() const { return _appVersion; }
 

@@ -5,6 +5,7 @@
 
 #include "content/autopilot/Autopilot.h"
 #include "content/scenes/GameFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ScenarioRunner.h"
 #include "game/TerrainController.h"
@@ -68,6 +69,24 @@ TEST_F(AutopilotRun, TheStepRefusesUnusableArgumentsAndAMenuWithNoRun) {
         EXPECT_NE(error.find(c.message), std::string::npos) << c.step << ": " << error;
     }
     EXPECT_EQ(Modules::statusGame, StatusGame::menu) << "a refused step plays nothing";
+}
+
+// Ends the run it is part of after a number of frames, as a crash would.
+class RunBreaker : public engine::Component {
+  public:
+    int framesLeft = 30;
+    void Update() override {
+        if (--framesLeft == 0) Modules::statusGame = StatusGame::over;
+    }
+};
+
+TEST_F(AutopilotRun, AStepWhoseRunEndsBeforeItsTimeSaysSo) {
+    LaunchToMenu();
+    StartRun();
+    engine::GameObject::Create("RunBreaker")->AddComponent<RunBreaker>();
+    const std::string error = Run(R"([{"do":"frames","n":1},{"do":"autopilot","seconds":5}])");
+    EXPECT_NE(error.find("step 2: the run ended (the hero crashed) after 0.4"), std::string::npos) << error;
+    EXPECT_NE(error.find("of the 5.00 s the step asked for"), std::string::npos) << error;
 }
 
 // The last segments of a theme, the densest ones, at the top speed, with no hoverboard to

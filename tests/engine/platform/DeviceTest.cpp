@@ -37,6 +37,19 @@ TEST(Device, UniqueIdentifierIsMadeOnceAndSurvivesReopeningTheStore) {
     EXPECT_NE(Device(otherInstall).UniqueIdentifier(), first);
 }
 
+// Every program (the game, dashvale-net, the sandbox) reports the project's version unless told
+// otherwise: it is what the AppVer header and the support mail carry.
+TEST(Device, ApplicationVersionIsTheProjectVersion) {
+    const std::string cmake = platformtest::ReadFile(std::string(DASHVALE_SOURCE_DIR) + "/CMakeLists.txt");
+    const size_t at = cmake.find("project(Dashvale VERSION ");
+    ASSERT_NE(at, std::string::npos);
+    const size_t start = at + std::string("project(Dashvale VERSION ").size();
+    const std::string version = cmake.substr(start, cmake.find_first_of(" )", start) - start);
+    PreferenceStore store(":memory:");
+    EXPECT_EQ(Device(store).ApplicationVersion(), version);
+    EXPECT_FALSE(version.empty());
+}
+
 struct Opened {
     int calls = 0;
     std::vector<std::string> argv;
