@@ -77,6 +77,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     Scene* keepScene = scene();
     auto self = DetachFromParent();
     if (!self) return;
+    ++reparentCount_;
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
@@ -91,7 +92,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         glm::vec3 parentScale = newParent ? newParent->transform_->lossyScale() : glm::vec3(1.0f);
         transform_->SetLocalScale(worldScale / glm::max(parentScale, glm::vec3(1e-6f)));
     } else {
-        transform_->SetLocalPosition(transform_->localPosition());
+        // The same local values under another parent: a new world rotation and scale too.
+        transform_->SetLocalScale(transform_->localScale());
     }
     RefreshActive();
 }

@@ -49,6 +49,9 @@ public:
     // A child path "A/B/C", name by name from this object.
     GameObject* FindChild(std::string_view path) const;
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Counts SetParent calls that moved an object to another parent, in any world: caches of
+    // what hangs below what (the physics' owner of each collider) look again when it changes.
+    static uint64_t reparentCount() { return reparentCount_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
 
@@ -83,6 +86,7 @@ private:
     void AttachTo(GameObject* parent, std::shared_ptr<GameObject> self);
 
     GameObject* parent_ = nullptr;
+    static inline uint64_t reparentCount_ = 0;
     Scene* scene_ = nullptr;  // for roots; children ask their root
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;

@@ -50,12 +50,12 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
-    MarkChanged();
+    MarkTurned();
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
-    MarkChanged();
+    MarkTurned();
 }
 
 Transform* Transform::parent() const {
@@ -63,11 +63,23 @@ Transform* Transform::parent() const {
     return p ? p->transform() : nullptr;
 }
 
+// Translation * rotation * scale, written out: the same numbers as the three matrices
+// multiplied, without the multiplications.
+glm::mat4 Transform::LocalMatrix() const {
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return glm::mat4(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                     glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+}
+
+// Kept until this transform or one above it changes: the children of a moved object (a track
+// segment's colliders and meshes) read their parent's matrix once a step, not once each.
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    const uint64_t v = version();
+    if (world_.version == v) return world_.matrix;
     Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    world_.matrix = p ? p->localToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    world_.version = v;
+    return world_.matrix;
 }
 
 glm::vec3 Transform::position() const {
@@ -129,6 +141,23 @@ uint64_t Transform::version() const {
     return v;
 }
 
+uint64_t Transform::turnVersion() const {
+    uint64_t v = ownTurnVersion_;
+    for (Transform* p = parent(); p; p = p->parent()) v = std::max(v, p->ownTurnVersion_);
+    return v;
+}
+
+void Transform::Versions(uint64_t& changed, uint64_t& turned) const {
+    changed = ownVersion_;
+    turned = ownTurnVersion_;
+    for (Transform* p = parent(); p; p = p->parent()) {
+        changed = std::max(changed, p->ownVersion_);
+        turned = std::max(turned, p->ownTurnVersion_);
+    }
+}
+
 void Transform::MarkChanged() { ownVersion_ = ++changeCounter; }
+
+void Transform::MarkTurned() { ownVersion_ = ownTurnVersion_ = ++changeCounter; }
 
 }  // namespace engine

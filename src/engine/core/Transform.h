@@ -47,13 +47,34 @@ public:
     // Bumped on every change of this transform or one above it, so caches (colliders,
     // renderers) can tell whether they must re-read the world matrix.
     uint64_t version() const;
+    // The same for changes of rotation or scale alone (here or above): while it stays, the world
+    // matrix changes by its translation only.
+    uint64_t turnVersion() const;
+    // Both in one walk up the chain.
+    void Versions(uint64_t& changed, uint64_t& turned) const;
 
 private:
+    // The world matrix as of a version; a copy of a transform starts without one.
+    struct WorldCache {
+        glm::mat4 matrix{1.0f};
+        uint64_t version = ~0ull;
+        WorldCache() = default;
+        WorldCache(const WorldCache&) {}
+        WorldCache& operator=(const WorldCache&) {
+            version = ~0ull;
+            return *this;
+        }
+    };
+
     void MarkChanged();
+    void MarkTurned();
+    glm::mat4 LocalMatrix() const;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     uint64_t ownVersion_ = 0;
+    uint64_t ownTurnVersion_ = 0;
+    mutable WorldCache world_;
 };
 
 }  // namespace engine

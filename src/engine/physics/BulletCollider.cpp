@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/core/Component.h"
 #include "engine/physics/BulletBody.h"
 
 namespace engine {
@@ -17,24 +18,36 @@ btVector3 ToBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const Collider::WorldShape& w) {
+// The Bullet class a shape of these dimensions is made of.
+int ShapeClass(const Collider::WorldShape& w) {
+    using Kind = Collider::Shape::Kind;
+    return w.kind == Kind::Capsule ? 2 + w.axis : static_cast<int>(w.kind);
+}
+
+// Makes the shape in `storage` when given (the old shape of the same class, destroyed), else
+// in new memory.
+btCollisionShape* MakeShape(const Collider::WorldShape& w, btCollisionShape* storage) {
     using Kind = Collider::Shape::Kind;
     switch (w.kind) {
         case Kind::Box: {
             glm::vec3 half = glm::max(w.halfExtents, glm::vec3(kMinimumExtent));
             float margin = std::min(kDefaultMargin, 0.5f * std::min({half.x, half.y, half.z}));
-            auto box = std::make_unique<btBoxShape>(ToBt(half));
+            btBoxShape* box = storage ? new (storage) btBoxShape(ToBt(half)) : new btBoxShape(ToBt(half));
             box->setMargin(margin);
             return box;
         }
-        case Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(w.radius, kMinimumExtent));
+        case Kind::Sphere: {
+            const float radius = std::max(w.radius, kMinimumExtent);
+            return storage ? new (storage) btSphereShape(radius) : new btSphereShape(radius);
+        }
         case Kind::Capsule: {
             float radius = std::max(w.radius, kMinimumExtent);
             float length = std::max(w.halfLength * 2.0f, 0.0f);
-            if (w.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, length);
-            if (w.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, length);
-            return std::make_unique<btCapsuleShape>(radius, length);
+            if (w.axis == 0)
+                return storage ? new (storage) btCapsuleShapeX(radius, length) : new btCapsuleShapeX(radius, length);
+            if (w.axis == 2)
+                return storage ? new (storage) btCapsuleShapeZ(radius, length) : new btCapsuleShapeZ(radius, length);
+            return storage ? new (storage) btCapsuleShape(radius, length) : new btCapsuleShape(radius, length);
         }
     }
     return nullptr;
@@ -43,7 +56,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const Collider::WorldShape& w) {
 }  // namespace
 
 BulletCollider::BulletCollider(Collider& c, BulletScene& s)
-    : collider(&c), scene(&s), id(c.GetInstanceID()), object(std::make_unique<btCollisionObject>()) {
+    : collider(&c),
+      transform(c.transform()),
+      scene(&s),
+      id(c.GetInstanceID()),
+      object(std::make_unique<btCollisionObject>()) {
     object->setUserIndex(kObjectTag);
     object->setUserPointer(this);
 }
@@ -52,18 +69,20 @@ BulletCollider::~BulletCollider() = default;
 
 void BulletCollider::Reuse(Collider& c) {
     collider = &c;
+    transform = c.transform();
     id = c.GetInstanceID();
     index = 0;
     owner = nullptr;
     placement = Placement::None;
     childIndex = -1;
     local = Collider::Shape{};
+    seenTurn = ~0ull;
     seenVersion = ~0ull;
     layer = 0;
     isTrigger = false;
     synced = false;
     reportedInvalid = false;
-    moved = false;
+    movedIn = 0;
     poseDirty = false;
     queryStamp = 0;
     // Rebuilt in its own storage: no Bullet state of the previous collider (activation, island,
@@ -90,7 +109,17 @@ bool BulletCollider::NeedsRebuild(const Collider::WorldShape& w) const {
 }
 
 void BulletCollider::Rebuild(const Collider::WorldShape& w) {
-    shape = MakeShape(w);
+    const int kind = ShapeClass(w);
+    if (shape && kind == shapeClass) {
+        // Made again where the old one is: pooled colliders coming back at another size ask
+        // for no memory, and nothing of the old shape's state is left.
+        btCollisionShape* old = shape.release();
+        old->~btCollisionShape();
+        shape.reset(MakeShape(w, old));
+    } else {
+        shape.reset(MakeShape(w, nullptr));
+    }
+    shapeClass = kind;
     shape->setUserPointer(this);
     object->setCollisionShape(shape.get());
 }

@@ -10,6 +10,7 @@ namespace engine {
 
 class BulletBody;
 class BulletScene;
+class Transform;
 
 // The Bullet side of one registered Collider: its shape, and its own collision object for when
 // it is not part of a rigid body's compound shape. Internal to the physics module.
@@ -34,7 +35,8 @@ class BulletCollider {
 
     // Whether the world dimensions differ from those the current shape was built for.
     bool NeedsRebuild(const Collider::WorldShape& shape) const;
-    // A new shape for these dimensions; the old one must no longer be in use (unplace first).
+    // A shape for these dimensions, made again in the old one's storage when it is of the same
+    // class; the old one must no longer be in use (unplace first).
     void Rebuild(const Collider::WorldShape& shape);
     btTransform Pose() const;
 
@@ -42,6 +44,7 @@ class BulletCollider {
     static BulletCollider* Of(const btCollisionObject* object, int childIndex);
 
     Collider* collider;  // null once unregistered; the record lives until callbacks are over
+    Transform* transform;  // the collider's, kept at hand for the sync of every step
     BulletScene* scene;
     uint64_t id;       // the collider's instance id: the stable order of pairs and results
     size_t index = 0;  // in the scene's list
@@ -49,17 +52,19 @@ class BulletCollider {
     Placement placement = Placement::None;
     int childIndex = -1;  // in the owner's compound, after its last rebuild
     std::unique_ptr<btCollisionShape> shape;
+    int shapeClass = -1;  // the Bullet class of `shape`
     std::unique_ptr<btCollisionObject> object;
 
     // What the last sync saw.
     Collider::Shape local;
     Collider::WorldShape world;
+    uint64_t seenTurn = ~0ull;  // the transform's turnVersion() when `world` was made
     uint64_t seenVersion = ~0ull;
     int layer = 0;
     bool isTrigger = false;
     bool synced = false;
     bool reportedInvalid = false;
-    bool moved = false;      // placed anew or moved since the last step
+    uint32_t movedIn = 0;    // the scene's step it was last placed anew or moved for
     bool poseDirty = false;  // a compound child whose pose must be re-read
     uint32_t queryStamp = 0;
 };

@@ -333,7 +333,7 @@ void BulletScene::Refresh(btCollisionObject& object) {
 
 void BulletScene::Place(BulletCollider& slot, uint8_t wanted) {
     slot.placement = static_cast<Placement>(wanted);
-    slot.moved = true;
+    slot.movedIn = stepNumber_;
     if (slot.placement == Placement::Compound) {
         slot.owner->children.push_back(&slot);
         slot.owner->compoundDirty = true;
@@ -394,11 +394,28 @@ btTransform BulletScene::ChildPose(const BulletBody& body, const BulletCollider&
 
 void BulletScene::Sync() {
     if (refilter_) RefilterAll();
+    // Something was hung elsewhere: a collider may have another body to move with.
+    if (GameObject::reparentCount() != seenReparents_) {
+        seenReparents_ = GameObject::reparentCount();
+        ownersDirty_ = true;
+    }
     for (auto& body : bodies_) {
         SyncBodySettings(*body);
         SyncBodyPose(*body);
     }
-    for (auto& slot : colliders_) SyncCollider(*slot);
+    // Every collider is looked at each step: what the next ones read is asked for ahead, so
+    // the walk does not wait on memory at each of them.
+    constexpr size_t kAhead = 4;
+    const size_t n = colliders_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const BulletCollider* next = colliders_[i + kAhead];
+            __builtin_prefetch(next->collider);
+            __builtin_prefetch(next->transform);
+            __builtin_prefetch(next->object.get());
+        }
+        SyncCollider(*colliders_[i]);
+    }
     ownersDirty_ = false;
     for (auto& body : bodies_) SyncCompound(*body);
 }
@@ -484,10 +501,11 @@ void BulletScene::SyncBodyPose(BulletBody& body) {
 
 void BulletScene::SyncCollider(BulletCollider& slot) {
     Collider& collider = *slot.collider;
-    GameObject* object = collider.gameObject();
-    Transform* t = object->transform();
-    uint64_t version = t->version();
+    Transform* t = slot.transform;
+    uint64_t version = 0, turn = 0;
+    t->Versions(version, turn);
     Collider::Shape local = collider.localShape();
+    GameObject* object = collider.gameObject();
     int layer = object->layer;
     if (!ValidLayer(layer)) {
         if (!slot.reportedInvalid)
@@ -498,6 +516,10 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
     }
     bool trigger = collider.isTrigger;
     bool dying = collider.IsMarkedForDestroy() || object->IsMarkedForDestroy();
+    bool same = slot.synced && !ownersDirty_ && local == slot.local && layer == slot.layer &&
+                trigger == slot.isTrigger && !dying;
+    if (same && version == slot.seenVersion) return;
+    if (same && slot.placement != Placement::None && turn == slot.seenTurn && MoveOnly(slot, version)) return;
     bool changed = !slot.synced || ownersDirty_ || version != slot.seenVersion || !(local == slot.local) ||
                    layer != slot.layer || trigger != slot.isTrigger ||
                    (dying && slot.placement != Placement::None);
@@ -507,6 +529,7 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
     slot.local = local;
 
     Collider::WorldShape shape = collider.worldShape();
+    slot.seenTurn = turn;
     bool valid = !dying && Finite(shape);
     if (!valid && !dying && !slot.reportedInvalid) {
         Log::Error("Collider on '" + object->name +
@@ -533,10 +556,31 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
     } else if (slot.placement == Placement::Standalone) {
         slot.object->setWorldTransform(slot.Pose());
         Refresh(*slot.object);
-        slot.moved = true;
+        slot.movedIn = stepNumber_;
     } else if (slot.placement == Placement::Compound) {
         slot.poseDirty = true;
     }
+}
+
+// A placed collider whose transform moved without turning or scaling (the track, every step):
+// its rotation and extents stand, only the position is new. False when it is more than that.
+bool BulletScene::MoveOnly(BulletCollider& slot, uint64_t version) {
+    const glm::vec3& center = slot.local.center;
+    const Transform& t = *slot.transform;
+    const glm::vec3 position = center != glm::vec3(0.0f)   ? t.TransformPoint(center)
+                               : t.gameObject()->parent() ? t.position()
+                                                          : t.localPosition();
+    if (!Finite(position)) return false;
+    slot.seenVersion = version;
+    slot.world.position = position;
+    if (slot.placement == Placement::Standalone) {
+        slot.object->getWorldTransform().setOrigin(ToBt(position));
+        Refresh(*slot.object);
+        slot.movedIn = stepNumber_;
+    } else {
+        slot.poseDirty = true;
+    }
+    return true;
 }
 
 void BulletScene::SyncCompound(BulletBody& body) {
@@ -606,7 +650,7 @@ void BulletScene::Step(float dt) {
         WriteBack(*body);
         body->moved = false;
     }
-    for (auto& slot : colliders_) slot->moved = false;
+    ++stepNumber_;  // what moved for this step no longer counts as moved
     tracker_.Collect(*dispatcher_);
     Deliver();
 }
@@ -626,7 +670,9 @@ void BulletScene::ApplyPendingForces(BulletBody& body) {
 
 // Bullet does not wake a sleeping body when what it rests on is moved by code.
 void BulletScene::WakeTouchedByMoved() {
-    auto moved = [](const BulletCollider& c) { return c.moved || (c.owner && c.owner->moved); };
+    auto moved = [this](const BulletCollider& c) {
+        return c.movedIn == stepNumber_ || (c.owner && c.owner->moved);
+    };
     auto wake = [](const BulletCollider& c) {
         if (c.owner && c.owner->IsSleeping()) c.owner->WakeUp();
     };

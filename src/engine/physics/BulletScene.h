@@ -61,6 +61,7 @@ class BulletScene {
     void SyncBodySettings(BulletBody& body);
     void SyncBodyPose(BulletBody& body);
     void SyncCollider(BulletCollider& slot);
+    bool MoveOnly(BulletCollider& slot, uint64_t version);
     void SyncCompound(BulletBody& body);
 
     void Place(BulletCollider& slot, uint8_t wanted);
@@ -128,6 +129,8 @@ class BulletScene {
     bool ownersDirty_ = true;  // a body came or went: every collider looks for its owner again
     bool refilter_ = false;    // the collision matrix changed
     int delivering_ = 0;
+    uint32_t stepNumber_ = 1;
+    uint64_t seenReparents_ = 0;  // counts steps: a collider moved for this one has it as movedIn
 };
 
 }  // namespace engine
