@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "AllocCounter.h"
 #include "content/GameHost.h"
@@ -18,7 +21,7 @@ using Korvane::Dashvale::Modules;
 using Korvane::Dashvale::StatusGame;
 
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kFramesPerMinute = 60 * 60;
+constexpr int kFrames = 120 * 60;  // two minutes
 
 std::string TempStore() {
     std::string pattern = (std::filesystem::temp_directory_path() / "dv-bench-XXXXXX").string();
@@ -45,12 +48,19 @@ double PeakKiB() {
     return 0.0;
 }
 
-// CPU time of one simulated minute of running in the headless game at a fixed frame time:
-// the moving, recycling track, the hero's movement and physics, the interface, with the
-// autopilot steering the hero past what comes (as a player would, hoverboards included when
-// it is cornered). The autopilot's own planning is counted in the CPU time but not in the
-// allocations, which are the game's steady frames alone. A run that ends before the minute is
-// reported: "seconds_run" below 60 and the error line.
+double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// A real two-minute run in the headless game at a fixed frame time: the moving, recycling
+// track, the hero's movement and physics, power-ups, the interface, with the autopilot steering
+// the hero past what comes (as a player would, hoverboards included when it is cornered).
+// The game's step and the autopilot's planning are timed apart, frame by frame:
+//   step_ms_mean, step_ms_p999   the game step (the autopilot excluded)
+//   autopilot_ms_mean            the autopilot's work before each frame
+//   allocs_per_frame             heap allocations of the game's steady frames
+//   x_real_time                  game time over the time the game steps took
+// A run that ends before the two minutes is reported: "seconds_run" below 120 and the error.
 void BM_GameRunMinute(benchmark::State& state) {
     const std::string folder = TempStore();
     engine::PreferenceStore::SetDefaultPath(folder + "/prefs.sqlite");
@@ -65,34 +75,52 @@ void BM_GameRunMinute(benchmark::State& state) {
     StartRun(host);
     Korvane::Dashvale::Autopilot pilot;
     long allocs = 0;
-    long frames = 0;
+    std::vector<double> steps;
+    steps.reserve(kFrames);
+    double pilotMs = 0.0;
     for (auto _ : state) {
-        for (int frame = 0; frame < kFramesPerMinute && Korvane::Dashvale::Autopilot::RunOn(); ++frame) {
+        for (int frame = 0; frame < kFrames && Korvane::Dashvale::Autopilot::RunOn(); ++frame) {
+            const auto t0 = std::chrono::steady_clock::now();
             pilot.BeforeFrame(kDt);
+            const auto t1 = std::chrono::steady_clock::now();
             const long before = alloc_counter::Count();
             host.Step(kDt);
             allocs += alloc_counter::Count() - before;
-            ++frames;
+            const auto t2 = std::chrono::steady_clock::now();
+            pilotMs += Millis(t0, t1);
+            steps.push_back(Millis(t1, t2));
         }
     }
     pilot.Observe();
-    state.counters["peak_rss_kib"] = benchmark::Counter(PeakKiB());
-    state.counters["seconds_run"] = benchmark::Counter(static_cast<double>(frames) * kDt);
-    state.counters["coins"] = benchmark::Counter(pilot.report().coins);
-    state.counters["swipes"] = benchmark::Counter(pilot.report().swipes);
-    state.counters["boards"] = benchmark::Counter(pilot.report().boards);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0);
-    state.counters["still_running"] = benchmark::Counter(Korvane::Dashvale::Autopilot::RunOn() ? 1.0 : 0.0);
-    if (frames < kFramesPerMinute) {
-        const std::string why = "the run ended after " + std::to_string(static_cast<float>(frames) * kDt) + " s, not a minute: " +
-                                pilot.report().ToJson().Dump();
+    const double frames = static_cast<double>(steps.size());
+    double stepMs = 0.0;
+    for (double ms : steps) stepMs += ms;
+    std::vector<double> sorted = steps;
+    std::sort(sorted.begin(), sorted.end());
+    const double p999 =
+        sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, static_cast<size_t>(frames * 0.999))];
+    auto counter = [&](const char* name, double value) { state.counters[name] = benchmark::Counter(value); };
+    counter("step_ms_mean", frames > 0 ? stepMs / frames : 0.0);
+    counter("step_ms_p999", p999);
+    counter("step_ms_max", sorted.empty() ? 0.0 : sorted.back());
+    counter("autopilot_ms_mean", frames > 0 ? pilotMs / frames : 0.0);
+    counter("allocs_per_frame", frames > 0 ? static_cast<double>(allocs) / frames : 0.0);
+    counter("x_real_time", stepMs > 0 ? frames * kDt * 1000.0 / stepMs : 0.0);
+    counter("peak_rss_kib", PeakKiB());
+    counter("seconds_run", frames * kDt);
+    counter("coins", pilot.report().coins);
+    counter("swipes", pilot.report().swipes);
+    counter("boards", pilot.report().boards);
+    counter("still_running", Korvane::Dashvale::Autopilot::RunOn() ? 1.0 : 0.0);
+    if (static_cast<int>(steps.size()) < kFrames) {
+        const std::string why = "the run ended after " + std::to_string(frames * kDt) +
+                                " s, not two minutes: " + pilot.report().ToJson().Dump();
         state.SkipWithError(why.c_str());
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
-BENCHMARK(BM_GameRunMinute)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(BM_GameRunMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -25,6 +25,9 @@ constexpr float kCrashBottom = 1.0f;
 // Kept clear behind a train's end when changing lanes in behind it, besides a frame's run: the
 // live body is met there a little sooner than the search's.
 constexpr float kBehindTrain = 0.5f;
+// The search lets the player swipe on a beat of this many frames: a plan made on the beat holds
+// until the next one (a new plan there starts from where the last one said the hero would be).
+constexpr int kPlanEvery = 6;
 // With no way through and a crash this close, a hoverboard (when one is owned) takes the hit.
 constexpr float kBoardSeconds = 0.5f;
 // A falling hero this close above a top, or up to kSink into it, is on it.
@@ -41,6 +44,9 @@ void Autopilot::ResetReport() {
     finger_ = AutopilotFinger{};
     crash_ = false;
     report_ = AutopilotReport{};
+    sincePlan_ = kPlanEvery;
+    cornered_ = false;
+    plannedWith_ = -1;
     lastCoins_ = -1;
     wasOn_ = {};
     prevRunOn_ = false;
@@ -109,6 +115,7 @@ const RouteSearch& Autopilot::SearchFor(const HeroController& hero, float worldS
     RouteOptions options;
     options.behindMargin = kBehindTrain + worldSpeed / tuning_.world.frameRate;
     search_ = std::make_unique<RouteSearch>(t, worldSpeed, options);
+    ++searchMade_;
     searchSpeed_ = worldSpeed;
     searchPower_ = power;
     return *search_;
@@ -122,11 +129,25 @@ void Autopilot::Steer(const Scene& scene) {
     const HeroMotion& motion = search.motion();
     RouteSearch::State state =
         reading_.Read(hero, motion, motion.pushAfterAction(), motion.pushRoll(), tuning_.world.gravity);
+    ++sincePlan_;
+    // The hero landed, took off or was pushed into another lane: what the last plan
+    // expected may no longer hold.
+    const bool turned = state.mode != lastMode_ || state.laneTo != lastLane_;
+    lastMode_ = state.mode;
+    lastLane_ = state.laneTo;
+    if (turned) sincePlan_ = kPlanEvery;
+    if (!Steerable() || !finger_.ready()) return;
+    // Planning is most of the autopilot's time: it plans on the search's beat, and every frame
+    // while cornered (a way out may open at any frame) or when the search itself changed.
+    const bool due = crash_ || sincePlan_ >= kPlanEvery || cornered_ || searchMade_ != plannedWith_;
+    if (!due) return;
     live_.Read(*scene.track, std::max(kLookLeast, speed * kLookSeconds));
     Land(hero, state);
-    if (!Steerable() || !finger_.ready()) return;
     if (crash_) return SteerIntoObstacle(scene);
+    sincePlan_ = 0;
+    plannedWith_ = searchMade_;
     const RouteResult plan = PlanFrom(hero, search, state);
+    cornered_ = !plan.reached.empty() && !plan.reached[0];
     if (!plan.reached.empty() && !plan.reached[0] && NearEnd(plan, speed) && BoardAtHand()) {
         if (finger_.DoubleTap()) ++report_.boards;
         return;

@@ -18,7 +18,7 @@ class TerrainController;
 // the hero (LiveCourse), the hero's own state (HeroReading), searches the routes through the
 // next moments with the track's route search, and swipes the first command of the best one —
 // the safe route that takes the most coins and pick-ups with the fewest swipes — on the real
-// touch input (AutopilotFinger). Cornered with no route left, it double-taps for a hoverboard
+// touch input (AutopilotFinger). It plans on the search's swipe beat, not every frame. Cornered with no route left, it double-taps for a hoverboard
 // when the player owns one, whose shield takes the hit. It steers only on foot in play;
 // flights and the bonus road fly themselves. Asked to crash, it heads for the nearest obstacle
 // at the hero's height and runs into it.
@@ -65,6 +65,12 @@ class Autopilot {
     float searchSpeed_ = -1.0f;
     bool searchPower_ = false;
     bool crash_ = false;
+    int sincePlan_ = 1 << 20;  // frames since the last plan
+    bool cornered_ = false;    // the last plan found no way to the end of what it read
+    int searchMade_ = 0;       // counts the searches made for new speeds and jumps
+    int plannedWith_ = -1;     // the search the last plan was made with
+    RouteSearch::Mode lastMode_ = RouteSearch::Mode::ground;  // the hero as read a frame ago
+    int lastLane_ = 0;
     int lastCoins_ = -1;
     bool prevRunOn_ = false;
     std::array<bool, AutopilotReport::kPowerUpCount> wasOn_{};
