@@ -10,12 +10,18 @@
 
 namespace engine {
 
+uint32_t detail::NextComponentTypeId() {
+    static std::atomic<uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Component::~Component() = default;
 
 Component::Component(const Component& other)
     : Object(other),
       cloner_(other.cloner_),
       methods_(other.methods_),
+      typeId_(other.typeId_),
       hooks_(other.hooks_),
       enabled_(other.enabled_) {}
 

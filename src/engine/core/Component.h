@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,6 +76,9 @@ public:
     // Per-class hook bits, filled by AddComponent<T>.
     enum Hooks : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
     uint8_t hooks() const { return hooks_; }
+    // The exact class this component was made as (AddComponent<T>), a small number; 0 when
+    // unknown. Lets ComponentCast remember each class's answer instead of asking RTTI again.
+    uint32_t typeId() const { return typeId_; }
 
 protected:
     Component() = default;
@@ -101,6 +106,7 @@ private:
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
     std::vector<Method> methods_;
+    uint32_t typeId_ = 0;
     uint8_t hooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -109,6 +115,45 @@ private:
     bool registered_ = false;  // enabled and in an active object: receiving its hooks
     uint32_t slots_[3] = {0, 0, 0};  // positions in the world's per-hook registries
 };
+
+namespace detail {
+uint32_t NextComponentTypeId();
+// Per target class T: for each exact component class, where its T part sits (a byte offset
+// from the Component part), or that it has none. Filled on first use of each pair with a
+// dynamic_cast (the offset of a base in a given most-derived class never changes), so the
+// per-frame lookups of the interface and physics compare numbers instead of walking RTTI.
+// Fixed-size and atomic: no allocation, safe from any thread.
+template <class T>
+struct CastTable {
+    static constexpr uint32_t kSize = 1024;
+    static constexpr int32_t kUnknown = 0, kNone = 1;  // offsets are stored plus 2
+    static inline std::atomic<int32_t> entries[kSize] = {};
+};
+}  // namespace detail
+
+template <class T>
+uint32_t ComponentTypeIdOf() {
+    static const uint32_t id = detail::NextComponentTypeId();
+    return id;
+}
+
+// dynamic_cast<T*>(component), answered from a table after the first time for each class.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    if constexpr (std::is_same_v<T, Component>) return component;
+    using Table = detail::CastTable<T>;
+    const uint32_t id = component->typeId();
+    if (id == 0 || id >= Table::kSize) return dynamic_cast<T*>(component);
+    const int32_t entry = Table::entries[id].load(std::memory_order_relaxed);
+    if (entry == Table::kNone) return nullptr;
+    if (entry != Table::kUnknown)
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + (entry - 2));
+    T* cast = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+    Table::entries[id].store(cast ? static_cast<int32_t>(offset + 2) : Table::kNone, std::memory_order_relaxed);
+    return cast;
+}
 
 template <class T>
 constexpr uint8_t HooksOf() {

@@ -16,6 +16,7 @@ std::shared_ptr<GameObject> GameObject::Make(std::string name) {
     t->cloner_ = [](const Component& c) -> std::shared_ptr<Component> {
         return std::make_shared<Transform>(static_cast<const Transform&>(c));
     };
+    t->typeId_ = ComponentTypeIdOf<Transform>();
     t->gameObject_ = object.get();
     object->transform_ = t.get();
     object->components_.push_back(std::move(t));

@@ -101,6 +101,7 @@ T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T* raw = component.get();
     raw->hooks_ = HooksOf<T>();
+    raw->typeId_ = ComponentTypeIdOf<T>();
     if constexpr (std::is_copy_constructible_v<T>) {
         raw->cloner_ = [](const Component& c) -> std::shared_ptr<Component> {
             return std::make_shared<T>(static_cast<const T&>(c));
@@ -113,7 +114,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -130,7 +131,7 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     for (auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
 }
 

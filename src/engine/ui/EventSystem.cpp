@@ -56,7 +56,7 @@ Graphic* EventSystem::HitIn(GameObject* object, glm::vec2 screen, CanvasGroup::S
     if (!state.blocksRaycasts) return nullptr;
     const auto& components = object->components();
     for (size_t i = components.size(); i-- > 0;) {
-        auto* g = dynamic_cast<Graphic*>(components[i].get());
+        auto* g = ComponentCast<Graphic>(components[i].get());
         if (g && g->raycastTarget && g->isActiveAndEnabled() && g->Raycast(screen)) return g;
     }
     return nullptr;
@@ -72,7 +72,7 @@ Graphic* EventSystem::Raycast(glm::vec2 screen) {
 EventSystem::Target EventSystem::FindHandler(GameObject* from, bool drag) {
     for (GameObject* o = from; o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            auto* h = ComponentCast<PointerHandler>(c.get());
             if (!h || !c->isActiveAndEnabled()) continue;
             if (drag ? h->HandlesDrag() : h->HandlesPress()) return Target{Ref<Component>(c.get()), h};
         }
@@ -87,7 +87,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     selectedHandler_ = nullptr;
     if (object)
         for (const auto& c : object->components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && h->HandlesPress()) {
+            if (auto* h = ComponentCast<PointerHandler>(c.get()); h && h->HandlesPress()) {
                 selectedHandler_ = h;
                 break;
             }

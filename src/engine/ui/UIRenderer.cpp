@@ -58,7 +58,7 @@ void UIRenderer::DrawTree(GameObject* object, UIDrawContext& context, CanvasGrou
     if (maskRect) context.renderer->PushClipRect(maskRect->screenRect());
     context.alpha = state.alpha;
     for (const auto& c : object->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (g && g->isActiveAndEnabled()) g->Draw(context);
     }
     for (const auto& child : object->children()) DrawTree(child.get(), context, state);
