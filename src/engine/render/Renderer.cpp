@@ -86,8 +86,40 @@ bool SphereOutside(const glm::vec4 (&planes)[6], glm::vec3 c, float r) {
 }
 
 struct MeshUniforms {
-    GLint model, normalMatrix, viewProjection, lightDirection, lightColor, ambient, unlit, color, emissive,
-        texture;
+    GLint viewProjection, lightDirection, lightColor, ambient, unlit, color, emissive, texture;
+};
+
+// What the mesh shader reads per instance (attribute locations 4..7 and 8..10).
+struct Instance {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+};
+constexpr GLuint kModelLocation = 4, kNormalLocation = 8;
+// Meshes up to this size that are alone with their material in a frame are merged, moved
+// into world space on the CPU, into one draw per material (limbs of a character, lamps).
+constexpr size_t kMergedMeshVertices = 1024;
+
+// A GL buffer sent again every frame, grown to twice the largest size seen.
+struct StreamBuffer {
+    GLuint id = 0;
+    size_t capacity = 0;  // bytes
+    void Send(GLenum target, const void* data, size_t bytes) {
+        if (bytes > capacity) {
+            if (id) glDeleteBuffers(1, &id);
+            id = 0;
+            capacity = std::max<size_t>(bytes * 2, 64 * 1024);
+        }
+        if (!id) glGenBuffers(1, &id);
+        glBindBuffer(target, id);
+        // Orphans the last frame's contents instead of waiting for the GPU to finish with them.
+        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+    void Release(bool alive) {
+        if (id && alive) glDeleteBuffers(1, &id);
+        id = 0;
+        capacity = 0;
+    }
 };
 struct SharedUniforms {
     GLint cameraPosition, bendAxes, bend, fog, fogColor;
@@ -125,6 +157,11 @@ struct Renderer::Gpu {
     GLint particleViewProjection = -1, particleTexture = -1, particleAdditive = -1;
     GLuint particleVao = 0, particleVbo = 0, particleIbo = 0;
     size_t particleCapacity = 0;  // quads the GL buffers hold
+    StreamBuffer instanceBuffer, mergedVertexBuffer, mergedIndexBuffer;
+    GLuint mergedVao = 0;
+    std::vector<Instance> instances;
+    std::vector<MeshVertex> mergedVertices;
+    std::vector<uint32_t> mergedIndices;
     std::vector<ParticleVertex> particleVertices;
     struct Range {
         const ParticleSystem* system;
@@ -138,8 +175,59 @@ struct Renderer::Gpu {
         white.Update(1, 1, px);
         MakeDot(dot);
         particleRanges.reserve(64);
+        instances.reserve(1024);
+        mergedVertices.reserve(16 * 1024);
+        mergedIndices.reserve(32 * 1024);
     }
-    ~Gpu() { ReleaseParticleBuffers(); }
+    ~Gpu() {
+        ReleaseParticleBuffers();
+        ReleaseMeshBuffers();
+    }
+    void ReleaseMeshBuffers() {
+        const bool alive = GraphicsContext::available() && generation == GraphicsContext::generation();
+        instanceBuffer.Release(alive);
+        mergedVertexBuffer.Release(alive);
+        mergedIndexBuffer.Release(alive);
+        if (mergedVao && alive) glDeleteVertexArrays(1, &mergedVao);
+        mergedVao = 0;
+    }
+    // Points the bound vertex array's per-instance attributes at instances [first, ...).
+    void BindInstances(size_t first) const {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id);
+        const GLsizei stride = sizeof(Instance);
+        const size_t base = first * sizeof(Instance);
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(kModelLocation + c);
+            glVertexAttribPointer(kModelLocation + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(Instance, model) + c * sizeof(glm::vec4)));
+            glVertexAttribDivisor(kModelLocation + c, 1);
+        }
+        for (GLuint c = 0; c < 3; ++c) {
+            glEnableVertexAttribArray(kNormalLocation + c);
+            glVertexAttribPointer(
+                kNormalLocation + c, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + offsetof(Instance, normalMatrix) + c * sizeof(glm::vec3)));
+            glVertexAttribDivisor(kNormalLocation + c, 1);
+        }
+    }
+    // Sends the merged geometry and binds it, with the identity instance at `identity`.
+    void BindMerged(size_t identity) {
+        if (!mergedVao) glGenVertexArrays(1, &mergedVao);
+        glBindVertexArray(mergedVao);
+        mergedVertexBuffer.Send(GL_ARRAY_BUFFER, mergedVertices.data(), mergedVertices.size() * sizeof(MeshVertex));
+        mergedIndexBuffer.Send(GL_ELEMENT_ARRAY_BUFFER, mergedIndices.data(), mergedIndices.size() * sizeof(uint32_t));
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        BindInstances(identity);
+    }
     // Grows to twice the largest count seen, so a steady effect level allocates nothing more.
     void GrowParticleBuffers(size_t quads) {
         ReleaseParticleBuffers();
@@ -227,15 +315,16 @@ bool Renderer::EnsureGpu() {
         return g.mesh.valid() && g.particle.valid();    // failures are not retried every frame
     g.particleVao = g.particleVbo = g.particleIbo = 0;  // gone with the old context
     g.particleCapacity = 0;
+    g.instanceBuffer = g.mergedVertexBuffer = g.mergedIndexBuffer = StreamBuffer{};
+    g.mergedVao = 0;
     g.generation = now;
     if (!g.mesh.Build("mesh", RenderShaders::meshVertex, RenderShaders::meshFragment)) return false;
     if (!g.particle.Build("particle", RenderShaders::particleVertex, RenderShaders::particleFragment))
         return false;
     const ShaderProgram& m = g.mesh;
-    g.meshU = {m.Uniform("uModel"),          m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-               m.Uniform("uLightDirection"), m.Uniform("uLightColor"),   m.Uniform("uAmbient"),
-               m.Uniform("uUnlit"),          m.Uniform("uColor"),        m.Uniform("uEmissive"),
-               m.Uniform("uTexture")};
+    g.meshU = {m.Uniform("uViewProjection"), m.Uniform("uLightDirection"), m.Uniform("uLightColor"),
+               m.Uniform("uAmbient"),        m.Uniform("uUnlit"),          m.Uniform("uColor"),
+               m.Uniform("uEmissive"),       m.Uniform("uTexture")};
     g.meshShared = SharedOf(m);
     g.particleShared = SharedOf(g.particle);
     g.particleViewProjection = g.particle.Uniform("uViewProjection");
@@ -253,6 +342,7 @@ void Renderer::Render() {
         DrawOverlays(w, h);  // counts what would be drawn, for headless interface tests
         return;
     }
+    if (!target_) GraphicsContext::ShowPendingFrame();  // the last frame, if nobody swapped it
     if (target_ ? !target_->Bind() : false) return;
     if (!target_) RenderTarget::BindWindow();
     glViewport(0, 0, w, h);
@@ -278,6 +368,7 @@ void Renderer::Render() {
         glBindVertexArray(0);
     }
     DrawOverlays(w, h);
+    if (!target_) GraphicsContext::MarkFrameDrawn();
 }
 
 void Renderer::Gather() {
@@ -342,11 +433,11 @@ void Renderer::DrawCamera(const Camera& camera, float aspect) {
     SetFrameUniforms(camera, viewProjection, true);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawMeshes(opaque_);
+    DrawMeshes(opaque_, true);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawMeshes(transparent_);
+    DrawMeshes(transparent_, false);
     DrawParticles(camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -377,8 +468,9 @@ void Renderer::CollectVisible(const Camera& camera, const glm::mat4& viewProject
         (material->transparent() ? transparent_ : opaque_).push_back(ref);
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawRef& a, const DrawRef& b) {
-        return a.material != b.material ? std::less<const Material*>()(a.material, b.material)
-                                        : std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+        if (a.mesh != b.mesh) return std::less<const Mesh*>()(a.mesh, b.mesh);
+        return a.item->mirrored < b.item->mirrored;
     });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawRef& a, const DrawRef& b) { return a.distance > b.distance; });
@@ -427,33 +519,81 @@ void Renderer::ApplyMaterial(const Material& material) {
         glEnable(GL_CULL_FACE);
 }
 
-void Renderer::DrawMeshes(const std::vector<DrawRef>& list) {
-    const MeshUniforms& u = gpu_->meshU;
-    const Material* material = nullptr;
-    const Mesh* mesh = nullptr;
-    bool meshBound = false;
+void Renderer::DrawMeshes(const std::vector<DrawRef>& list, bool mergeSmall) {
+    if (list.empty()) return;
+    Gpu& g = *gpu_;
+    g.instances.clear();
+    for (const DrawRef& ref : list) g.instances.push_back({ref.item->model, ref.item->normalMatrix});
+    const size_t identity = g.instances.size();
+    g.instances.push_back({glm::mat4(1.0f), glm::mat3(1.0f)});
+    g.instanceBuffer.Send(GL_ARRAY_BUFFER, g.instances.data(), g.instances.size() * sizeof(Instance));
     int frontFace = -1;
-    for (const DrawRef& ref : list) {
-        if (ref.material != material) {
-            material = ref.material;
-            ApplyMaterial(*material);
-        }
-        if (ref.mesh != mesh) {
-            mesh = ref.mesh;
-            meshBound = mesh->Bind();
-        }
-        if (!meshBound) continue;
+    auto face = [&](bool mirrored) {
         // The scene's axes are a mirror of GL's eye space, so outward faces turn up clockwise;
         // a mirroring transform turns them back.
-        const int wanted = ref.item->mirrored ? GL_CCW : GL_CW;
+        const int wanted = mirrored ? GL_CCW : GL_CW;
         if (wanted != frontFace) glFrontFace(static_cast<GLenum>(frontFace = wanted));
-        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(ref.item->model));
-        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(ref.item->normalMatrix));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
-        ++stats_.meshesDrawn;
-        ++stats_.drawCalls;
+    };
+    // Runs of one material; within them, runs of the same mesh and handedness go in one
+    // instanced draw, and (opaque only) the small meshes that are alone are merged into one
+    // more. The list's order (by material, or far to near) is kept.
+    for (size_t run = 0; run < list.size();) {
+        const Material* material = list[run].material;
+        size_t runEnd = run + 1;
+        while (runEnd < list.size() && list[runEnd].material == material) ++runEnd;
+        ApplyMaterial(*material);
+        g.mergedVertices.clear();
+        g.mergedIndices.clear();
+        int merged = 0;
+        for (size_t first = run; first < runEnd;) {
+            const DrawRef& ref = list[first];
+            size_t end = first + 1;
+            while (end < runEnd && list[end].mesh == ref.mesh && list[end].item->mirrored == ref.item->mirrored)
+                ++end;
+            const size_t count = end - first;
+            if (mergeSmall && count == 1 && ref.mesh->vertices().size() <= kMergedMeshVertices &&
+                runEnd - run > 1) {
+                AppendMerged(*ref.item, *ref.mesh);
+                ++merged;
+            } else if (ref.mesh->Bind()) {
+                face(ref.item->mirrored);
+                g.BindInstances(first);
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(ref.mesh->indices().size()),
+                                        GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+                stats_.meshesDrawn += static_cast<int>(count);
+                ++stats_.drawCalls;
+            }
+            first = end;
+        }
+        if (merged > 0) {
+            g.BindMerged(identity);
+            face(false);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(g.mergedIndices.size()), GL_UNSIGNED_INT,
+                                    nullptr, 1);
+            stats_.meshesDrawn += merged;
+            ++stats_.drawCalls;
+        }
+        run = runEnd;
     }
     glFrontFace(GL_CCW);
+}
+
+void Renderer::AppendMerged(const Item& item, const Mesh& mesh) {
+    Gpu& g = *gpu_;
+    const auto base = static_cast<uint32_t>(g.mergedVertices.size());
+    for (const MeshVertex& v : mesh.vertices()) {
+        MeshVertex w = v;
+        w.position = glm::vec3(item.model * glm::vec4(v.position, 1.0f));
+        w.normal = item.normalMatrix * v.normal;
+        g.mergedVertices.push_back(w);
+    }
+    const std::vector<uint32_t>& indices = mesh.indices();
+    // In world space a mirrored part's triangles turn the other way round: put them back.
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        g.mergedIndices.push_back(base + indices[i]);
+        g.mergedIndices.push_back(base + indices[item.mirrored ? i + 2 : i + 1]);
+        g.mergedIndices.push_back(base + indices[item.mirrored ? i + 1 : i + 2]);
+    }
 }
 
 // --- particles -------------------------------------------------------------------------
@@ -526,6 +666,8 @@ void Renderer::DrawOverlays(int width, int height) {
     renderer2D_.Begin(width, height);
     for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i]->DrawOverlay(renderer2D_, width, height);
     renderer2D_.End();
+    stats_.overlayDrawCalls = renderer2D_.drawCallCount();
+    stats_.drawCalls += stats_.overlayDrawCalls;
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ class Renderer final : public WorldSystem {
         int meshesDrawn = 0;
         int meshesCulled = 0;
         int particlesDrawn = 0;
-        int drawCalls = 0;
+        int overlayDrawCalls = 0;  // the interface's batches
+        int drawCalls = 0;         // every GL draw of the frame, the overlays' included
     };
 
     // Registers with the world. If the world ends first the renderer simply stops drawing.
@@ -72,7 +73,8 @@ class Renderer final : public WorldSystem {
     void Clear(const Camera& camera);
     void CollectVisible(const Camera& camera, const glm::mat4& viewProjection);
     void SetFrameUniforms(const Camera& camera, const glm::mat4& viewProjection, bool meshes);
-    void DrawMeshes(const std::vector<DrawRef>& list);
+    void DrawMeshes(const std::vector<DrawRef>& list, bool mergeSmall);
+    void AppendMerged(const Item& item, const Mesh& mesh);
     void ApplyMaterial(const Material& material);
     void DrawParticles(const Camera& camera, const glm::mat4& viewProjection);
     void AppendParticleQuads(const ParticleSystem& system, const Camera& camera);

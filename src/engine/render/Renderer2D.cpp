@@ -8,6 +8,7 @@
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ void main() {
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
+in highp vec2 vUv;  // atlas coordinates need more than half precision
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
@@ -41,6 +42,44 @@ constexpr size_t kMaxVertices = static_cast<size_t>(Renderer2D::kMaxQuadsPerBatc
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+const glm::ivec4 kNoScissor{0, 0, -1, -1};
+
+// Corners bottom-left, bottom-right, top-right, top-left of an upright rectangle.
+bool Upright(const std::array<Vertex2D, 4>& q) {
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+}
+
+bool UvInUnitSquare(const std::array<Vertex2D, 4>& q) {
+    for (const Vertex2D& v : q)
+        if (v.uv.x < 0.0f || v.uv.x > 1.0f || v.uv.y < 0.0f || v.uv.y > 1.0f) return false;
+    return true;
+}
+
+// Cuts an upright rectangle to the clip rectangle, its texture coordinates and colours
+// following; false when nothing is left. Exactly what the scissor would keep of it.
+bool ClipUpright(std::array<Vertex2D, 4>& q, const glm::ivec4& clip) {
+    const float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[3].position.y;
+    if (x0 == x1 || y0 == y1) return false;
+    const float cx0 = static_cast<float>(clip.x), cx1 = static_cast<float>(clip.x + clip.z);
+    const float cy0 = static_cast<float>(clip.y), cy1 = static_cast<float>(clip.y + clip.w);
+    const float nx0 = std::clamp(x0, cx0, cx1), nx1 = std::clamp(x1, cx0, cx1);
+    const float ny0 = std::clamp(y0, cy0, cy1), ny1 = std::clamp(y1, cy0, cy1);
+    if (nx0 == nx1 || ny0 == ny1) return false;
+    if (nx0 == x0 && nx1 == x1 && ny0 == y0 && ny1 == y1) return true;
+    const std::array<Vertex2D, 4> o = q;
+    auto at = [&](float x, float y) {
+        const float s = (x - x0) / (x1 - x0), t = (y - y0) / (y1 - y0);
+        Vertex2D v;
+        v.position = {x, y};
+        v.uv = glm::mix(glm::mix(o[0].uv, o[1].uv, s), glm::mix(o[3].uv, o[2].uv, s), t);
+        v.color = glm::mix(glm::mix(o[0].color, o[1].color, s), glm::mix(o[3].color, o[2].color, s), t);
+        return v;
+    };
+    q = {at(nx0, ny0), at(nx1, ny0), at(nx1, ny1), at(nx0, ny1)};
+    return true;
 }
 
 }  // namespace
@@ -129,6 +168,8 @@ void Renderer2D::Begin(int screenWidth, int screenHeight) {
     quadCount_ = drawCalls_ = 0;
     clipDepth_ = overflowDepth_ = 0;
     batchTexture_ = nullptr;
+    batchAtlas_ = false;
+    batchScissor_ = kNoScissor;
     vertices_.clear();
     drawing_ = GraphicsContext::available() && EnsureGpu();
     if (!drawing_) return;
@@ -188,11 +229,43 @@ void Renderer2D::Emit(const std::array<Vertex2D, 4>& corners, const Texture* tex
     if (OutsideClip(corners)) return;
     ++quadCount_;
     if (!drawing_) return;
-    if (texture != batchTexture_ || vertices_.size() + 4 > kMaxVertices) {
-        Flush();
-        batchTexture_ = texture;
+    std::array<Vertex2D, 4> q = corners;
+    // Upright quads are cut to the clip on the CPU, so clipping never splits a batch; only a
+    // turned quad under a clip needs the scissor.
+    glm::ivec4 scissor = kNoScissor;
+    if (clipDepth_ > 0) {
+        if (!Upright(q))
+            scissor = clips_[clipDepth_ - 1];
+        else if (!ClipUpright(q, clips_[clipDepth_ - 1]))
+            return;
     }
-    for (const Vertex2D& v : corners)
+    TextureAtlas& atlas = TextureAtlas::Shared();
+    glm::vec4 region{0.0f};
+    bool inAtlas = false;
+    if (!texture) {
+        inAtlas = atlas.WhiteRegion(region);
+    } else if (UvInUnitSquare(q)) {
+        if (batchAtlas_ && atlas.WouldOverwriteInBatch(*texture)) Flush();
+        TextureAtlas::Result placed = atlas.Place(*texture, region);
+        if (placed == TextureAtlas::Result::Full) {
+            Flush();  // what is gathered shows the atlas as it is now
+            atlas.Reset();
+            placed = atlas.Place(*texture, region);
+        }
+        inAtlas = placed == TextureAtlas::Result::Placed;
+    }
+    if (inAtlas) {
+        for (Vertex2D& v : q) v.uv = glm::mix(glm::vec2(region.x, region.y), glm::vec2(region.z, region.w), v.uv);
+        texture = nullptr;
+    }
+    if (inAtlas != batchAtlas_ || texture != batchTexture_ || scissor != batchScissor_ ||
+        vertices_.size() + 4 > kMaxVertices) {
+        Flush();
+        batchAtlas_ = inAtlas;
+        batchTexture_ = texture;
+        batchScissor_ = scissor;
+    }
+    for (const Vertex2D& v : q)
         vertices_.push_back({v.position.x, v.position.y, v.uv.x, v.uv.y, ToByte(v.color.r), ToByte(v.color.g),
                              ToByte(v.color.b), ToByte(v.color.a)});
 }
@@ -200,13 +273,22 @@ void Renderer2D::Emit(const std::array<Vertex2D, 4>& corners, const Texture* tex
 void Renderer2D::Flush() {
     if (!drawing_ || vertices_.empty()) return;
     Gpu& g = *gpu_;
-    const Texture& tex = batchTexture_ ? *batchTexture_ : g.white;
-    GLuint texId = tex.glId();
+    GLuint texId = 0;
+    if (batchAtlas_)
+        texId = TextureAtlas::Shared().glId();
+    else
+        texId = (batchTexture_ ? *batchTexture_ : g.white).glId();
     glUseProgram(g.program.id());
     glUniform2f(g.screenLoc, static_cast<float>(width_), static_cast<float>(height_));
     glUniform1i(g.textureLoc, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texId);
+    if (batchScissor_ == kNoScissor) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(batchScissor_.x, batchScissor_.y, batchScissor_.z, batchScissor_.w);
+    }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(PackedVertex));
@@ -217,17 +299,7 @@ void Renderer2D::Flush() {
     glBindVertexArray(0);
     ++drawCalls_;
     vertices_.clear();
-}
-
-void Renderer2D::ApplyClip() {
-    if (!drawing_) return;
-    if (clipDepth_ == 0) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const glm::ivec4& c = clips_[clipDepth_ - 1];
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(c.x, c.y, c.z, c.w);
+    if (batchAtlas_) TextureAtlas::Shared().BatchDrawn();
 }
 
 void Renderer2D::PushClipRect(glm::vec4 r) {
@@ -247,9 +319,7 @@ void Renderer2D::PushClipRect(glm::vec4 r) {
         x1 = std::min(x1, p.x + p.z);
         y1 = std::min(y1, p.y + p.w);
     }
-    Flush();
     clips_[clipDepth_++] = glm::ivec4(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
-    ApplyClip();
 }
 
 void Renderer2D::PopClipRect() {
@@ -261,9 +331,7 @@ void Renderer2D::PopClipRect() {
         Log::Warning("render: PopClipRect without a matching PushClipRect");
         return;
     }
-    Flush();
     --clipDepth_;
-    ApplyClip();
 }
 
 void Renderer2D::End() {

@@ -23,7 +23,10 @@ struct Vertex2D {
 //
 // Colours and textures use straight (not premultiplied) alpha: the texture is multiplied by the
 // colour and blended with source-alpha / one-minus-source-alpha. Quads are drawn in the order
-// given; a batch is cut only when the texture or the clip rectangle changes.
+// given, in as few draws as that allows: small pictures (labels, icons, panels) and plain
+// quads are drawn from the shared TextureAtlas, so they share one batch whatever they show;
+// upright quads are clipped on the CPU. A batch is cut only by a picture kept out of the
+// atlas (large or nearest-sampled), a turned quad under a clip, or a full vertex buffer.
 //
 // Without a GL context every call is cheap and draws nothing (headless logic tests), but quads
 // are still counted and clipped, so a test can see what would have been drawn.
@@ -69,7 +72,6 @@ class Renderer2D {
     bool EnsureGpu();
     void Emit(const std::array<Vertex2D, 4>& corners, const Texture* texture);
     void Flush();
-    void ApplyClip();
     bool OutsideClip(const std::array<Vertex2D, 4>& corners) const;
 
     std::unique_ptr<Gpu> gpu_;
@@ -77,7 +79,9 @@ class Renderer2D {
     std::array<glm::ivec4, kMaxClipDepth> clips_{};
     int clipDepth_ = 0;
     int overflowDepth_ = 0;  // pushes beyond kMaxClipDepth, ignored but balanced
-    const Texture* batchTexture_ = nullptr;
+    const Texture* batchTexture_ = nullptr;  // outside the atlas (null: white)
+    bool batchAtlas_ = false;
+    glm::ivec4 batchScissor_{0, 0, -1, -1};
     int width_ = 0, height_ = 0;
     int quadCount_ = 0, drawCalls_ = 0;
     bool begun_ = false;

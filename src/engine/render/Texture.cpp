@@ -40,6 +40,7 @@ bool Texture::Update(int width, int height, const void* rgba) {
     width_ = width;
     height_ = height;
     dirty_ = true;
+    ++version_;
     return true;
 }
 
@@ -53,6 +54,7 @@ bool Texture::UpdateRegion(int x, int y, int width, int height, const void* rgba
     for (int r = 0; r < height; ++r)
         std::memcpy(&pixels_[(static_cast<size_t>(y + r) * width_ + x) * 4], src + r * row, row);
     dirty_ = true;
+    ++version_;
     return true;
 }
 

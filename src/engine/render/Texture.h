@@ -32,11 +32,21 @@ class Texture {
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Nearest-neighbour sampling instead of the default bilinear (crisp pixel art).
     void SetNearestFilter(bool nearest);
+    bool nearestFilter() const { return nearest_; }
+    // Changes with every new picture (Update, UpdateRegion).
+    uint32_t version() const { return version_; }
 
     // The GL texture name, uploading first if needed; 0 when there is no GL context or no picture.
     unsigned glId() const;
 
   private:
+    friend class TextureAtlas;
+    // Where the atlas holds a copy of this picture; valid while `epoch` is the atlas's.
+    struct AtlasSlot {
+        uint32_t epoch = 0, version = 0;
+        int x = 0, y = 0, capacityWidth = 0, capacityHeight = 0;  // inside the gutter
+        uint64_t batch = 0;  // the last batch that showed it
+    };
     void Upload() const;
     std::vector<uint8_t> pixels_;
     int width_ = 0;
@@ -47,6 +57,8 @@ class Texture {
     mutable int gpuWidth_ = 0, gpuHeight_ = 0;
     mutable bool dirty_ = true;
     mutable bool filterDirty_ = true;
+    uint32_t version_ = 0;
+    mutable AtlasSlot atlasSlot_;
 };
 
 }  // namespace engine

@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/Gl.h"
 #include "engine/render/GraphicsContext.h"
 
@@ -65,6 +68,8 @@ bool HasDisplay() {
 
 }  // namespace
 
+Window::Window() = default;
+
 Window::~Window() {
     Close();
 }
@@ -79,6 +84,7 @@ bool Window::Fail(const std::string& what) {
 bool Window::Open(const Options& options) {
     Close();
     error_.clear();
+    framesShown_ = 0;
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (options.hidden && !(chosen && *chosen) && !HasDisplay())
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -106,8 +112,17 @@ bool Window::Open(const Options& options) {
     if (!context_) return Fail("cannot create an OpenGL ES 3.0 context");
     if (SDL_GL_MakeCurrent(window_, context_) != 0) return Fail("cannot make the GL context current");
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
-        Log::Info("window: no vsync on this display");
+        Log::Info("window: no vsync on this display; frames are paced by waiting");
+    if (options.vsync) {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        pacer_ = std::make_unique<FramePacer>(hz);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    offscreen_ = driver && std::string_view(driver) == "offscreen";
     GraphicsContext::MarkCreated();
+    GraphicsContext::SetPresenter(&Window::Present, this);
     UpdateScreenSize();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -125,6 +140,7 @@ void Window::Close() {
     }
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    pacer_.reset();
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sdlVideo_ = false;
 }
@@ -197,8 +213,26 @@ void Window::HandleEvent(const SDL_Event& e, World& world) {
     }
 }
 
+void Window::Present(void* window) {
+    static_cast<Window*>(window)->SwapBuffers();
+}
+
 void Window::SwapBuffers() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    const FramePacer::Clock::time_point start = FramePacer::Clock::now();
+    SDL_GL_SwapWindow(window_);
+    // An offscreen surface's swap does not hand the frame to the driver: without this the
+    // driver keeps every frame's work (and the buffers it used) queued, growing without end.
+    if (offscreen_) glFinish();
+    GraphicsContext::MarkFrameShown();
+    ++framesShown_;
+    if (!pacer_) return;
+    const FramePacer::Clock::duration wait = pacer_->AfterSwap(start, FramePacer::Clock::now());
+    if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
+}
+
+double Window::pacedFrameRate() const {
+    return pacer_ ? 1.0 / std::chrono::duration<double>(pacer_->period()).count() : 0.0;
 }
 
 void Window::SetTextInput(bool enabled) {

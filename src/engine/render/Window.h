@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 struct SDL_Window;
@@ -7,6 +8,7 @@ union SDL_Event;
 
 namespace engine {
 
+class FramePacer;
 class World;
 
 // The game window: SDL2 with an OpenGL ES 3.0 context (the same code runs on Android), its
@@ -19,13 +21,15 @@ class Window {
         int width = 540;  // portrait phone shape by default
         int height = 960;
         bool resizable = true;
+        // Hold the display's frame rate: vsync, and where the display gives none, a wait after
+        // each swap (FramePacer). Off: frames go as fast as they can (screenshots, benchmarks).
         bool vsync = true;
         // Not shown on screen (screenshots, tests). Without a display (no X11 or Wayland and no
         // SDL_VIDEODRIVER chosen) the offscreen EGL driver is used.
         bool hidden = false;
     };
 
-    Window() = default;
+    Window();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -41,7 +45,12 @@ class Window {
     // is the bottom-left pixel), the drawable size into Screen, a quit into world.quitRequested.
     // The Android back key arrives as Escape.
     void PumpEvents(World& world);
+    // Shows the drawn frame, then waits out the rest of the frame when pacing (see Options).
     void SwapBuffers();
+    // The frame rate the window is held to (0: not held).
+    double pacedFrameRate() const;
+    // Frames swapped onto the window since it opened.
+    long framesShown() const { return framesShown_; }
     int drawableWidth() const;
     int drawableHeight() const;
 
@@ -55,12 +64,16 @@ class Window {
     bool Fail(const std::string& what);
     void HandleEvent(const SDL_Event& event, World& world);
     void UpdateScreenSize();
+    static void Present(void* window);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool sdlVideo_ = false;
+    bool offscreen_ = false;
+    long framesShown_ = 0;
     std::string error_;
     EventHook hook_;
+    std::unique_ptr<FramePacer> pacer_;
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureAtlas.h"
+
+#include <memory>
+#include <vector>
 
 using namespace engine;
 
@@ -67,6 +71,71 @@ TEST_F(Renderer2DGl, RotationAndNestedClipRects) {
     EXPECT_EQ(At(px, 25, 35), glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(At(px, 85, 85), glm::u8vec4(0, 0, 0, 255));
     EXPECT_EQ(r2d.quadCount(), 2);
+    EXPECT_EQ(r2d.drawCallCount(), 1) << "clipping cuts no batch";
+}
+
+std::unique_ptr<Texture> Solid(int w, int h, glm::u8vec4 c) {
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < px.size(); i += 4) px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
+    return std::make_unique<Texture>(w, h, px.data());
+}
+
+// Small pictures, plain quads and quads under a clip go in one draw; each quad still shows its
+// own picture, magnified with bilinear filtering without taking colour from its neighbours in
+// the atlas, and a picture that changes is shown changed.
+TEST_F(Renderer2DGl, PicturesPlainAndClippedQuadsShareOneDrawThroughTheAtlas) {
+    auto red = Solid(2, 2, {255, 0, 0, 255});
+    auto green = Solid(3, 1, {0, 255, 0, 255});
+    auto blue = Solid(1, 1, {0, 0, 255, 255});
+    Renderer2D r2d;
+    Clear(0, 0, 0);
+    r2d.Begin(kWidth, kHeight);
+    r2d.DrawQuad({0, 0, 30, 30}, {1, 1, 1, 1}, red.get());
+    r2d.DrawQuad({30, 0, 30, 30}, {1, 1, 1, 1}, green.get());
+    r2d.DrawQuad({60, 0, 30, 30}, {1, 1, 1, 1});
+    r2d.PushClipRect({0, 40, 20, 20});
+    r2d.DrawQuad({10, 50, 40, 40}, {1, 1, 1, 1}, blue.get());  // only 10..20 × 50..60 stays
+    r2d.PopClipRect();
+    r2d.End();
+    EXPECT_EQ(r2d.drawCallCount(), 1);
+    auto px = Read();
+    for (int x : {0, 15, 29}) EXPECT_EQ(At(px, x, 15), glm::u8vec4(255, 0, 0, 255)) << x;
+    for (int x : {30, 45, 59}) EXPECT_EQ(At(px, x, 0), glm::u8vec4(0, 255, 0, 255)) << x;
+    EXPECT_EQ(At(px, 75, 29), glm::u8vec4(255, 255, 255, 255));
+    EXPECT_EQ(At(px, 10, 50), glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(At(px, 19, 59), glm::u8vec4(0, 0, 255, 255));
+    for (auto [x, y] : {std::pair{9, 55}, {20, 55}, {15, 60}, {15, 49}})
+        EXPECT_EQ(At(px, x, y), glm::u8vec4(0, 0, 0, 255)) << x << "," << y;
+
+    const long uploads = TextureAtlas::Shared().uploads();
+    r2d.Begin(kWidth, kHeight);
+    r2d.DrawQuad({0, 0, 30, 30}, {1, 1, 1, 1}, red.get());
+    r2d.End();
+    EXPECT_EQ(TextureAtlas::Shared().uploads(), uploads) << "an unchanged picture is not copied again";
+    const uint8_t yellow[16] = {255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255};
+    red->Update(2, 2, yellow);
+    r2d.Begin(kWidth, kHeight);
+    r2d.DrawQuad({0, 0, 30, 30}, {1, 1, 1, 1}, red.get());
+    r2d.End();
+    EXPECT_EQ(At(Read(), 15, 15), glm::u8vec4(255, 255, 0, 255));
+}
+
+// More pictures than the atlas holds in one frame: it starts over in the middle of the frame
+// and every quad still shows its own picture.
+TEST_F(Renderer2DGl, AFullAtlasStartsOverWithoutLosingAQuad) {
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(Solid(400, 400, {static_cast<uint8_t>(40 * i + 20), static_cast<uint8_t>(200 - 30 * i), 7, 255}));
+    const long resets = TextureAtlas::Shared().resets();
+    Renderer2D r2d;
+    Clear(0, 0, 0);
+    r2d.Begin(kWidth, kHeight);
+    for (int i = 0; i < 6; ++i) r2d.DrawQuad({i * 16.0f, 0, 16, 16}, {1, 1, 1, 1}, pictures[i].get());
+    r2d.End();
+    EXPECT_GT(TextureAtlas::Shared().resets(), resets);
+    auto px = Read();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(At(px, i * 16 + 8, 8), glm::u8vec4(40 * i + 20, 200 - 30 * i, 7, 255)) << i;
 }
 
 TEST(Renderer2DHeadless, CountsAndClipsWithoutAContext) {

@@ -4,6 +4,7 @@
 #include "GlWindowFixture.h"
 #include "engine/core/Input.h"
 #include "engine/render/GraphicsContext.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 
@@ -103,6 +104,24 @@ TEST_F(WindowEvents, ClosingMarksTheContextLost) {
     EXPECT_NE(GraphicsContext::generation(), generation);
     window.PumpEvents(world);  // closed: harmless
     window.SwapBuffers();
+}
+
+// A run that only steps the world (a scripted rendered run) still shows every frame: the
+// renderer shows the last one before drawing over it. A driver that swaps after each step
+// (the app's loop) gets no second swap.
+TEST_F(WindowEvents, EveryDrawnFrameIsShownOnceWhoeverSwaps) {
+    Renderer renderer(world);
+    world.Step(0.016f);
+    EXPECT_TRUE(GraphicsContext::framePending());
+    EXPECT_EQ(window.framesShown(), 0);
+    world.Step(0.016f);
+    world.Step(0.016f);
+    EXPECT_EQ(window.framesShown(), 2) << "the renderer showed the frames nobody swapped";
+    window.SwapBuffers();
+    EXPECT_FALSE(GraphicsContext::framePending());
+    world.Step(0.016f);
+    EXPECT_EQ(window.framesShown(), 3) << "a swapped frame is not shown twice";
+    EXPECT_EQ(window.pacedFrameRate(), 0.0) << "a window without vsync asked for goes as fast as it can";
 }
 
 }  // namespace
