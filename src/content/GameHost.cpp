@@ -1,5 +1,6 @@
 #include "content/GameHost.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "content/MoneySide.h"
@@ -163,15 +164,18 @@ engine::HttpWebView* GameHost::PaymentWebView() {
 }
 
 bool GameHost::PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error) {
+    // The page arrives in real time, which headless frames outrun: wait on both clocks.
     const int frames = static_cast<int>(std::ceil(seconds / dt));
-    for (int i = 0; i <= frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0;; ++i) {
         engine::HttpWebView* view = PaymentWebView();
         if (view && !view->IsLoading() && view->PageText().find(label) != std::string::npos) {
             if (view->Press(label)) return true;
             error = "the payment page has no control \"" + label + "\"";
             return false;
         }
-        if (i < frames) Step(dt);
+        if (i >= frames && std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds)) break;
+        Step(dt);
     }
     error = PaymentWebView() ? "the payment page shows no \"" + label + "\" within " + std::to_string(seconds) + " s"
                              : std::string("no payment page is open in the web view");

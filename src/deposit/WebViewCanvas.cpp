@@ -104,6 +104,8 @@ void WebViewCanvas::FindControls() {
 
 void WebViewCanvas::Show(std::shared_ptr<Commodity> pack, WebViewParams params) {
     retired_.reset();
+    // An earlier page's confirmation still ends for its own pack, but no longer for this page.
+    confirmation_.reset();
     buyStatus = 0;
     commodity = std::move(pack);
     webViewParams = std::move(params);
@@ -199,9 +201,9 @@ std::shared_ptr<WebViewCanvas::Confirmation> WebViewCanvas::BeginConfirmation(Tr
     c->payCenter = FunctionDefine::Instance && FunctionDefine::Instance->isPayCenter;
     c->watch = std::move(watch);
     confirmation_ = c;
+    watched_.push_back(c);
     ++confirmationsSent_;
-    CancelInvoke("WatchConfirmation");
-    InvokeRepeating("WatchConfirmation", kWatchSeconds, kWatchSeconds);
+    if (!IsInvoking("WatchConfirmation")) InvokeRepeating("WatchConfirmation", kWatchSeconds, kWatchSeconds);
     return c;
 }
 
@@ -238,14 +240,16 @@ void WebViewCanvas::HidePage() {
 }
 
 void WebViewCanvas::WatchConfirmation() {
-    std::shared_ptr<Confirmation> c = confirmation_;
-    if (!c || c->settled) {
-        CancelInvoke("WatchConfirmation");
-        return;
+    std::erase_if(watched_, [](const std::shared_ptr<Confirmation>& c) { return c->settled; });
+    // Copied: a failure may show or close pages, which changes the list.
+    const std::vector<std::shared_ptr<Confirmation>> watched = watched_;
+    for (const std::shared_ptr<Confirmation>& c : watched) {
+        if (c->settled || !c->watch.Gone()) continue;
+        DebugLog::LogError("WebViewCanvas: the confirmation ended without an answer");
+        Failed(c, -1, "no answer", false);
     }
-    if (!c->watch.Gone()) return;
-    DebugLog::LogError("WebViewCanvas: the confirmation ended without an answer");
-    Failed(c, -1, "no answer", false);
+    std::erase_if(watched_, [](const std::shared_ptr<Confirmation>& c) { return c->settled; });
+    if (watched_.empty()) CancelInvoke("WatchConfirmation");
 }
 
 void WebViewCanvas::OnGameServerAnswer(const std::shared_ptr<Confirmation>& c,
@@ -286,7 +290,6 @@ void WebViewCanvas::OnPayCenterAnswer(const std::shared_ptr<Confirmation>& c, co
 void WebViewCanvas::EndPage(const std::shared_ptr<Confirmation>& c, int status) {
     if (!Instance || Instance->confirmation_ != c) return;  // another page is shown by now
     Instance->buyStatus = status;
-    Instance->CancelInvoke("WatchConfirmation");
 }
 
 void WebViewCanvas::Failed(const std::shared_ptr<Confirmation>& c, int code, const std::string& message,

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "deposit/TransportWatch.h"
 #include "deposit/WebViewParams.h"
@@ -102,7 +103,9 @@ class WebViewCanvas : public engine::SceneSingleton<WebViewCanvas> {
     static void Paid(const std::shared_ptr<Confirmation>& c);
     static void EndPage(const std::shared_ptr<Confirmation>& c, int status);
 
+    // The shown page's confirmation; earlier pages' unanswered ones stay watched.
     std::shared_ptr<Confirmation> confirmation_;
+    std::vector<std::shared_ptr<Confirmation>> watched_;
     // A web view closed from inside one of its own events lives on until the next page.
     std::unique_ptr<engine::WebView> retired_;
     int confirmationsSent_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,13 +110,16 @@ class DepositFixture : public scenetest::GameFixture {
     }
     void PressChannel(const std::string& key) { Press(std::string("No_Main/Info/Channels/") + key); }
 
-    // Steps until `done` holds or `seconds` of frames passed.
+    // Steps until `done` holds, or until `seconds` have passed on the game clock and on the wall
+    // clock both: answers travel in real time, which a headless frame loop outruns.
     bool StepUntil(const std::function<bool()>& done, float seconds = 10.0f) {
-        for (float t = 0.0f; t < seconds; t += kDt) {
+        const auto start = std::chrono::steady_clock::now();
+        for (float t = 0.0f;; t += kDt) {
             if (done()) return true;
+            if (t >= seconds && std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds))
+                return false;
             Step();
         }
-        return done();
     }
     bool PageShown() const {
         return NetWork::WebViewCanvas::Instance &&
@@ -135,5 +140,20 @@ class DepositFixture : public scenetest::GameFixture {
     std::shared_ptr<std::vector<std::string>> opened;
     std::vector<std::shared_ptr<NetWork::Commodity>> successes, failures;
 };
+
+}  // namespace deposittest
+
+namespace deposittest {
+
+// Settings that point the game at `baseUrl` with the keys given, through a secrets file.
+inline std::string BackendSettings(testsupport::TempDir& dir, const std::string& baseUrl, bool payCenter,
+                                   const std::string& appKey = "test-app", const std::string& authKey = "k",
+                                   const std::string& appSecret = "0123456789abcdef",
+                                   const std::string& messageKey = "0123456789abcdef") {
+    std::ofstream(dir.File("secrets.env")) << "authKey=" << authKey << "\nmessageEncryptKey=" << messageKey
+                                           << "\npayCenterAppSecret=" << appSecret << "\n";
+    return std::string("{\"payCenterUrl\": \"") + baseUrl + "\", \"payCenterAppKey\": \"" + appKey +
+           "\", \"isPayCenter\": " + (payCenter ? "true" : "false") + ", \"secretsFile\": \"secrets.env\"}";
+}
 
 }  // namespace deposittest
