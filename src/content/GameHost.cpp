@@ -9,14 +9,14 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainGameScene.h"
 #include "content/sound/GameSounds.h"
+#include "deposit/DepositInfoUI.h"
+#include "deposit/WaittingUI.h"
+#include "deposit/WebViewCanvas.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "deposit/DepositInfoUI.h"
-#include "deposit/WaittingUI.h"
-#include "deposit/WebViewCanvas.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpWebView.h"
 #include "engine/render/Renderer.h"
@@ -174,11 +174,13 @@ bool GameHost::PressOnPaymentPage(const std::string& label, float seconds, float
             error = "the payment page has no control \"" + label + "\"";
             return false;
         }
-        if (i >= frames && std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds)) break;
+        if (i >= frames && std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds))
+            break;
         Step(dt);
     }
-    error = PaymentWebView() ? "the payment page shows no \"" + label + "\" within " + std::to_string(seconds) + " s"
-                             : std::string("no payment page is open in the web view");
+    error = PaymentWebView()
+                ? "the payment page shows no \"" + label + "\" within " + std::to_string(seconds) + " s"
+                : std::string("no payment page is open in the web view");
     return false;
 }
 

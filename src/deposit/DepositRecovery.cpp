@@ -57,7 +57,9 @@ void DepositRecovery::Start() {
 
 engine::Task DepositRecovery::Run() {
     const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
-    for (DepositLedger::PendingOrder order : DepositLedger::Pending()) {
+    // A named list: a temporary in a coroutine's range-for does not reliably live across waits.
+    const std::vector<DepositLedger::PendingOrder> pending = DepositLedger::Pending();
+    for (DepositLedger::PendingOrder order : pending) {
         if (now - order.createdAt > DepositLedger::kPendingMaxAgeSeconds ||
             order.checks >= DepositLedger::kPendingMaxChecks) {
             DebugLog::LogWarning("DepositRecovery: order " + order.key + " is given up");
@@ -68,7 +70,9 @@ engine::Task DepositRecovery::Run() {
         DepositLedger::UpdatePending(order);
         TransportWatch watch;
         std::shared_ptr<Outcome> outcome = Ask(order, watch);
-        co_await engine::WaitUntil([outcome, watch] { return outcome->answered || watch.Gone(); });
+        // A plain loop: a capturing lambda in the awaited expression is destroyed twice by this
+        // compiler's coroutines.
+        while (!outcome->answered && !watch.Gone()) co_await engine::NextFrame();
         if (outcome->status == kPaid) {
             DebugLog::Log("DepositRecovery: order " + order.key + " was paid; crediting it");
             DepositLedger::ReportPaid(order.key, DepositLedger::PackOf(order));

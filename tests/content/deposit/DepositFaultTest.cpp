@@ -16,8 +16,8 @@
 namespace deposittest {
 namespace {
 
-using Korvane::Dashvale::MoneySide;
 using Korvane::Dashvale::Modules;
+using Korvane::Dashvale::MoneySide;
 
 constexpr const char* kFailedText = "ShowNotification = <color=#00FFDFFF>Failed";
 
@@ -98,7 +98,9 @@ struct BadAnswer {
     bool payCenter;
     const char* body;
 };
-void PrintTo(const BadAnswer& a, std::ostream* os) { *os << a.name; }
+void PrintTo(const BadAnswer& a, std::ostream* os) {
+    *os << a.name;
+}
 
 class MalformedAnswer : public DepositFault, public ::testing::WithParamInterface<BadAnswer> {};
 
@@ -132,7 +134,9 @@ const BadAnswer kBadAnswers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, MalformedAnswer, ::testing::ValuesIn(kBadAnswers),
-                         [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<BadAnswer>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DepositFault, ASecondChannelWhileTheFirstRequestRunsIsIgnored) {
     UseSettings(R"({"isPayCenter": true})");

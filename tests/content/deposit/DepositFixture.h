@@ -116,7 +116,8 @@ class DepositFixture : public scenetest::GameFixture {
         const auto start = std::chrono::steady_clock::now();
         for (float t = 0.0f;; t += kDt) {
             if (done()) return true;
-            if (t >= seconds && std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds))
+            if (t >= seconds &&
+                std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds))
                 return false;
             Step();
         }

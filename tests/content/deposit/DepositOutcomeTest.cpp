@@ -13,17 +13,19 @@ using Korvane::Dashvale::Modules;
 // whose answers the settings pick.
 struct Journey {
     const char* name;
-    const char* settings;  // the deployment settings (no back end in them: the embedded one runs)
-    const char* channel;   // "paypal" or "cash_app"
-    const char* onPage;    // a control pressed on the page, "close" for the page's close button,
-                           // "" when no page may open
-    bool paid;             // the success event with the pack, 20000 coins credited and saved
-    bool failureEvent;     // the failure event with the pack
-    bool dialogOpen;       // the deposit dialog still shown at the end
+    const char* settings;    // the deployment settings (no back end in them: the embedded one runs)
+    const char* channel;     // "paypal" or "cash_app"
+    const char* onPage;      // a control pressed on the page, "close" for the page's close button,
+                             // "" when no page may open
+    bool paid;               // the success event with the pack, 20000 coins credited and saved
+    bool failureEvent;       // the failure event with the pack
+    bool dialogOpen;         // the deposit dialog still shown at the end
     bool failedText = true;  // "Failed" passed to the notification hook (unless paid)
 };
 
-void PrintTo(const Journey& j, std::ostream* os) { *os << j.name; }
+void PrintTo(const Journey& j, std::ostream* os) {
+    *os << j.name;
+}
 
 class DepositOutcome : public DepositFixture, public ::testing::WithParamInterface<Journey> {};
 
@@ -42,19 +44,19 @@ const Journey kJourneys[] = {
     {"CenterCashAppPaid", kPayCenter, "cash_app", "Pay", true, false, false},
     {"CenterCancelled", kPayCenter, "paypal", "Cancel", false, true, true},
     {"CenterPageClosed", kPayCenter, "cash_app", "close", false, true, true},
-    {"CenterPageQueryFailed", R"({"isPayCenter": true, "payCenterSandboxQueryStatus": 2})", "paypal", "Pay", false,
-     true, true},
-    {"CenterCompleteAtOnce", R"({"isPayCenter": true, "payCenterSandboxStep": "complete"})", "paypal", "", true,
-     false, false},
-    {"CenterCompleteQueryFailed",
-     R"({"isPayCenter": true, "payCenterSandboxStep": "complete", "payCenterSandboxQueryStatus": 2})", "cash_app",
-     "", false, true, true},
-    {"CenterCompleteQueryCancelled",
-     R"({"isPayCenter": true, "payCenterSandboxStep": "complete", "payCenterSandboxQueryStatus": 9})", "paypal", "",
+    {"CenterPageQueryFailed", R"({"isPayCenter": true, "payCenterSandboxQueryStatus": 2})", "paypal", "Pay",
      false, true, true},
+    {"CenterCompleteAtOnce", R"({"isPayCenter": true, "payCenterSandboxStep": "complete"})", "paypal", "",
+     true, false, false},
+    {"CenterCompleteQueryFailed",
+     R"({"isPayCenter": true, "payCenterSandboxStep": "complete", "payCenterSandboxQueryStatus": 2})",
+     "cash_app", "", false, true, true},
+    {"CenterCompleteQueryCancelled",
+     R"({"isPayCenter": true, "payCenterSandboxStep": "complete", "payCenterSandboxQueryStatus": 9})",
+     "paypal", "", false, true, true},
     // An unknown step only writes a debug error: no failure text, no event.
-    {"CenterUnknownStep", R"({"isPayCenter": true, "payCenterSandboxStep": "pending"})", "paypal", "", false, false,
-     true, false},
+    {"CenterUnknownStep", R"({"isPayCenter": true, "payCenterSandboxStep": "pending"})", "paypal", "", false,
+     false, true, false},
 };
 
 TEST_P(DepositOutcome, EndsAsItsTableSays) {
@@ -92,7 +94,8 @@ TEST_P(DepositOutcome, EndsAsItsTableSays) {
     EXPECT_FALSE(PageShown());
     EXPECT_FALSE(Waiting()) << "the waiting indicator is hidden at the end";
     EXPECT_FALSE(Dialog().requestInFlight());
-    EXPECT_EQ(log.Has(engine::LogLevel::Info, "ShowNotification = <color=#00FFDFFF>Failed"), !j.paid && j.failedText)
+    EXPECT_EQ(log.Has(engine::LogLevel::Info, "ShowNotification = <color=#00FFDFFF>Failed"),
+              !j.paid && j.failedText)
         << "the failure text";
     if (page) {
         EXPECT_EQ(Page().confirmationsSent(), 1);
@@ -100,7 +103,9 @@ TEST_P(DepositOutcome, EndsAsItsTableSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, DepositOutcome, ::testing::ValuesIn(kJourneys),
-                         [](const ::testing::TestParamInfo<Journey>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Journey>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace deposittest
