@@ -1,5 +1,7 @@
 #include "game/ScenarioRunner.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -59,13 +62,22 @@ bool StringMember(const NetWork::JsonValue& step, const char* name, std::string&
 }
 
 // The interface object at `path` below the interface root ("Canvas"), or below one of the root's
-// layers ("Pages", "Dialogs"), so that "containMainGame/MenuLayer/ButtonShop" needs no layer name.
+// layers ("Pages", "Dialogs"), so that "containMainGame/MenuLayer/ButtonShop" needs no layer name;
+// else below another root with a canvas of its own, named first ("DepositInfoUI/No_Main/OnClose").
 engine::GameObject* FindInterfaceObject(engine::World& world, const std::string& path) {
     engine::GameObject* canvas = world.activeScene().FindRoot("Canvas");
     if (!canvas || path.empty()) return nullptr;
     if (engine::GameObject* found = canvas->FindChild(path)) return found;
     for (const auto& layer : canvas->children())
         if (engine::GameObject* found = layer->FindChild(path)) return found;
+    // A root of its own with a canvas (the money side's dialogs, kept across scenes), by its name.
+    const std::size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (engine::Scene* scene : {&world.activeScene(), &world.persistentScene()}) {
+        engine::GameObject* root = scene->FindRoot(rootName);
+        if (!root || !root->GetComponent<engine::Canvas>()) continue;
+        return slash == std::string::npos ? root : root->FindChild(path.substr(slash + 1));
+    }
     return nullptr;
 }
 

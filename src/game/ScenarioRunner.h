@@ -24,7 +24,8 @@ namespace Korvane::Dashvale {
 //   {"do":"key","name":"Escape"}       presses and releases a key (Escape, Space, Return, Left, Right,
 //                                      Up, Down, A, D, S, W)
 //   {"do":"click","path":P}          presses the control at interface path P (below "Canvas" or
-//                                      one of its layers); refused when missing or hidden
+//                                      one of its layers, or below another root with a canvas of its
+//                                      own, named first); refused when missing or hidden
 //   {"do":"set","field":"Modules.totalCoin","value":V}
 //   {"do":"dump"}                      prints one JSON object on a line of its own
 // Further step kinds are added by the game through AddStep. A step that cannot be run stops the

@@ -240,3 +240,28 @@ TEST_F(PayCenterSandboxTest, CompleteStepIsPaidAtOnceAndOrdersStayWithTheirOwner
 
 }  // namespace
 }  // namespace NetWorkPayC
+
+namespace NetWorkPayC {
+namespace {
+
+class PayCenterSandboxSwitches : public PayCenterSandboxTest {};
+
+TEST_F(PayCenterSandboxSwitches, AnotherStepHasNoPageAndTheQueryStateCanBeForced) {
+    Sandbox::PayCenterSandbox::Options options = SandboxHost::Defaults();
+    ASSERT_EQ(Sandbox::PayCenterSandbox::ParseLaunchStep("pending"), Sandbox::PayCenterSandbox::LaunchStep::Other);
+    EXPECT_FALSE(Sandbox::PayCenterSandbox::ParseLaunchStep("Web View!"));
+    options.launchStep = Sandbox::PayCenterSandbox::LaunchStep::Other;
+    options.otherStep = "pending";
+    options.queryStatus = 9;
+    SandboxHost host(options);
+    ASSERT_TRUE(host.started());
+    StartManager(host.baseUrl());
+    LaunchPaypalResponse launch = Send<LaunchPaypalResponse>(Launch<LaunchPaypalRequest>(5));
+    ASSERT_FALSE(launch.IsFailed()) << launch.ErrorString();
+    EXPECT_EQ(launch.data->step, "pending");
+    EXPECT_EQ(launch.data->url, "");
+    EXPECT_EQ(Query(launch.data->order_no).data->status, static_cast<int>(QueryOrderState::PayCancel));
+}
+
+}  // namespace
+}  // namespace NetWorkPayC

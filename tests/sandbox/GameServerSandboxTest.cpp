@@ -518,3 +518,33 @@ TEST(SandboxConfig, KeysComeFromTheSecretsAndMissingOnesAreNamed) {
 }
 
 }  // namespace
+
+namespace NetWork {
+namespace {
+
+TEST(GameServerSandbox, TheRiskSwitchHoldsChargesUntilAnHourAheadOrSinceAnHourAgo) {
+    for (const char* hold : {"future", "past"}) {
+        apitest::TempDir dir;
+        std::ofstream(dir.File("settings.json")) << "{\"gameServerSandboxRisk\": \"" << hold << "\"}";
+        engine::Settings switches;
+        ASSERT_TRUE(switches.Load(dir.File("settings.json")));
+        Sandbox::EmbeddedBackend backend;
+        ASSERT_TRUE(backend.Start(":memory:", &switches));
+        ApiConfig config;
+        config.payCenterUrl = backend.payCenterUrl();
+        config.authKey = backend.config().authKey;
+        ApiTestWorld world(config);
+        std::shared_ptr<ChargeCreateResponse> created = CreateCharge(world, "paypal", 3);
+        ASSERT_TRUE(created && created->data) << hold;
+        EXPECT_EQ(created->data->step, "risk_control");
+        ASSERT_TRUE(created->data->risk_charge_end_time);
+        const std::int64_t offset = *created->data->risk_charge_end_time - std::time(nullptr);
+        EXPECT_NEAR(static_cast<double>(offset), std::string(hold) == "future" ? 3600.0 : -3600.0, 5.0);
+        EXPECT_EQ(created->data->IsInRisk(), std::string(hold) == "future");
+        EXPECT_FALSE(created->data->url.empty()) << "a page for when the hold is over";
+        backend.Stop();
+    }
+}
+
+}  // namespace
+}  // namespace NetWork

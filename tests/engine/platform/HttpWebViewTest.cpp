@@ -54,6 +54,57 @@ TEST(HttpWebView, HeaderThenMetaRefreshRedirectReportsEachAddressInOrder) {
     EXPECT_NE(codes[1], "0");
 }
 
+
+// A page with a link and two forms, the way a provider's page offers its buttons.
+void ButtonPages(httplib::Server& server) {
+    server.Get("/page", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            "<html><body><p><a id=\"help\" href=\"/help?a=1&amp;b=2\">Help</a></p>"
+            "<form method=\"post\" action=\"/pay\"><input type=\"hidden\" name=\"order\" value=\"7\">"
+            "<input type=\"hidden\" name=\"token\" value=\"a&amp;b\"><button type=\"submit\">Pay</button></form>"
+            "<form method=\"get\" action=\"/cancel\"><input type=\"hidden\" name=\"order\" value=\"7\">"
+            "<button>Cancel</button></form></body></html>",
+            "text/html");
+    });
+    server.Post("/pay", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 303;
+        res.set_header("Location", "/done/paid?order=" + req.get_param_value("order") + "&token=" +
+                                       req.get_param_value("token"));
+    });
+    for (const char* path : {"/help", "/cancel", "/done/paid"})
+        server.Get(path, [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html><body>end</body></html>", "text/html");
+        });
+}
+
+TEST(HttpWebView, PressFollowsALinkOrSubmitsAFormByItsTextAndRefusesWhatIsNotThere) {
+    TestServer server(ButtonPages);
+    HttpClient client;
+    HttpWebView view(client);
+    auto open = [&] {
+        view.Load(server.Url("/page"));
+        RunUntil([&] { return !view.IsLoading(); }, [&] { client.Poll(); });
+    };
+    auto settle = [&] { RunUntil([&] { return !view.IsLoading(); }, [&] { client.Poll(); }); };
+
+    EXPECT_FALSE(view.Press("Pay")) << "nothing before the first page";
+    open();
+    EXPECT_FALSE(view.Press("Refund"));
+    ASSERT_TRUE(view.Press("Pay"));
+    settle();
+    EXPECT_EQ(view.Url(), server.Url("/done/paid?order=7&token=a&b")) << "hidden fields posted, unescaped";
+
+    open();
+    ASSERT_TRUE(view.Press("Cancel"));
+    settle();
+    EXPECT_EQ(view.Url(), server.Url("/cancel?order=7"));
+
+    open();
+    ASSERT_TRUE(view.Press("Help"));
+    settle();
+    EXPECT_EQ(view.Url(), server.Url("/help?a=1&b=2"));
+}
+
 TEST(HttpWebView, LateAnswersOfLeftPagesAreDroppedAndBackSkipsRedirectHops) {
     TestServer server(PaymentPages);
     HttpClient client;
