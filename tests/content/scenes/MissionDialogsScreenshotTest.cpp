@@ -15,6 +15,7 @@ class MissionDialogsScreenshots : public scenetest::ShotFixture {
   protected:
     void SetUp() override {
         ShotFixture::SetUp();
+        if (IsSkipped()) return;
         service = std::make_unique<scenetest::MissionService>();
         ASSERT_TRUE(service->started);
     }
