@@ -1,9 +1,11 @@
 #include "meta/MissionsController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/AllLanguages.h"
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
@@ -32,6 +34,24 @@ bool IsCancelText(const std::string& text) {
 engine::Sprite Icon(const std::vector<engine::Sprite>& icons, int index) {
     return index >= 0 && index < static_cast<int>(icons.size()) ? icons[static_cast<size_t>(index)]
                                                                 : engine::Sprite{};
+}
+
+// The language writes right to left: its title has Hebrew or Arabic letters (U+0590–U+07FF).
+bool ReadsRightToLeft(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0xD6 && byte <= 0xDF;
+    });
+}
+
+// The card of `image` on the reading side it belongs to: the item first, then the reward.
+void PlaceCard(const engine::Ref<engine::Image>& image, bool first, bool rightToLeft) {
+    engine::Image* icon = image.get();
+    engine::GameObject* card = icon ? icon->gameObject()->parent() : nullptr;
+    auto* rect = card ? card->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const float side = (first != rightToLeft) ? -1.0f : 1.0f;
+    rect->anchoredPosition.x = side * std::abs(rect->anchoredPosition.x);
 }
 
 }  // namespace
@@ -77,6 +97,9 @@ void MissionsController::UpdateLanguage() {
     LanguageFont::SetLabel(textInfo.get(), AllLanguages::menuTitleMissions[l], l, true);
     LanguageFont::SetLabel(textNote.get(), AllLanguages::menuNoteMissions[l], l, true);
     LanguageFont::SetLabel(textNoContent.get(), AllLanguages::menuNoMissions[l], l, false);
+    const bool rightToLeft = ReadsRightToLeft(AllLanguages::menuMissions[l]);
+    PlaceCard(iconRequire, true, rightToLeft);
+    PlaceCard(iconResult, false, rightToLeft);
     const bool active = !Modules::dataMissionsUse.empty();
     LanguageFont::SetLabel(textApplyCancel.get(),
                            (active ? AllLanguages::menuCancel : AllLanguages::menuApply)[l], l, false);

@@ -58,6 +58,10 @@ TEST_F(MissionDialogsScreenshots, BothDialogsWithARecordAndEmptyInEnglishAndArab
         auto* missions = ShootDialog<MissionsController>("ButtonMissions", "missionsBox",
                                                          std::string("missions-record-") + code);
         EXPECT_GT(Ink(missions->numResult.get()), 0);
+        // Read in the language's direction: the item to collect first, then the reward.
+        const float item = missions->iconRequire->rectTransform()->screenRect().x;
+        const float reward = missions->iconResult->rectTransform()->screenRect().x;
+        EXPECT_EQ(item < reward, language == 0);
         auto* challenge = ShootDialog<ChallengeController>("ButtonChallenge", "challengeBox",
                                                            std::string("challenge-record-") + code);
         EXPECT_GT(Ink(challenge->textValueText.get()), 0);
