@@ -128,6 +128,10 @@ bool Settings::Parse(const std::string& text) {
         Log::Error("Settings: " + _path + " is not valid JSON (" + Position(text, error.byte) +
                    "); defaults are used");
         return false;
+    } catch (const Json::exception&) {
+        // A number too large for a double ("1e999") is out of range, not a syntax error.
+        Log::Error("Settings: " + _path + " holds a number out of range; defaults are used");
+        return false;
     }
     if (!root.is_object()) {
         Log::Error("Settings: " + _path + " must hold one JSON object of settings; defaults are used");

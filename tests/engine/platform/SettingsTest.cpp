@@ -47,8 +47,11 @@ TEST(Settings, UnusableNamedFileIsReportedOnceAndDefaultsAreUsed) {
     WriteFile(dir.File("malformed.json"), "{\"timeout\": 30,,\n}");
     WriteFile(dir.File("array.json"), "[1, 2]");
     WriteFile(dir.File("empty.json"), "");
+    // Found by fuzz_settings_file: a number beyond a double's range threw past the parser's catch.
+    WriteFile(dir.File("huge.json"), "{\"timeout\": 30, \"scale\": 444444e4443}");
     const std::vector<std::string> files = {dir.File("malformed.json"), dir.File("array.json"),
-                                            dir.File("empty.json"), dir.File("missing.json"), dir.path()};
+                                            dir.File("empty.json"),     dir.File("huge.json"),
+                                            dir.File("missing.json"),   dir.path()};
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         Settings settings;
