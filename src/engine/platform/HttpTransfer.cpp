@@ -3,11 +3,9 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SafeLogText.h"
 #include "engine/platform/WebOrigin.h"
 
 namespace engine {
@@ -71,14 +69,6 @@ const char* StandardReason(int status) {
     }
 }
 
-std::string_view Trim(std::string_view text) {
-    const char* blanks = " \t\r\n";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && ::strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
 }
@@ -131,7 +121,6 @@ bool HttpTransfer::SetUrl(const HttpClientRequest& request) {
         Fail(HttpRequestState::Error, std::move(*refusal));
         return false;
     }
-    _currentUrl = request.url;
     return true;
 }
 
@@ -206,11 +195,10 @@ void HttpTransfer::SetCommonOptions(const HttpClientRequest& request) {
     curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // OnRedirect keeps each hop within the origin; this only backs it up.
     curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _https ? "https" : "http");
-    _followRedirects = request.followRedirects;
+    _answer.Start(request.url, request.followRedirects, request.maxResponseBytes);
     curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    _maxBytes = request.maxResponseBytes;
-    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBytes));
+    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
     double connect = request.connectTimeoutSeconds;
@@ -222,81 +210,17 @@ void HttpTransfer::SetCommonOptions(const HttpClientRequest& request) {
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
+    // Returning less than was handed over makes curl end the transfer at once.
     auto* transfer = static_cast<HttpTransfer*>(self);
-    const size_t bytes = size * count;
-    if (bytes > transfer->_maxBytes - std::min(transfer->_maxBytes, transfer->_response.body.size())) {
-        // Returning less than was handed over makes curl end the transfer at once.
-        transfer->_stopReason = "the answer is longer than " + std::to_string(transfer->_maxBytes) + " bytes";
-        return 0;
-    }
-    transfer->_response.body.append(data, bytes);
-    return bytes;
+    return transfer->_answer.Body(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
-    const bool goOn = static_cast<HttpTransfer*>(self)->OnHeaderLine(std::string_view(data, size * count));
-    return goOn ? size * count : 0;
-}
-
-bool HttpTransfer::OnHeaderLine(std::string_view line) {
-    if (StartsWithNoCase(line, "HTTP/")) {
-        // A new answer (after a redirect or a "100 Continue"): only the last one counts.
-        _response.headers.clear();
-        _response.body.clear();
-        size_t codeAt = line.find(' ');
-        size_t reasonAt = codeAt == line.npos ? line.npos : line.find(' ', codeAt + 1);
-        _response.reasonPhrase = reasonAt == line.npos ? "" : std::string(Trim(line.substr(reasonAt + 1)));
-        _status = 0;
-        if (_followRedirects && !SameOriginAsRequested()) {
-            _stopReason = "the answer came from another origin than the one asked";
-            return false;
-        }
-        if (codeAt != line.npos) {
-            std::string_view code = line.substr(codeAt + 1, 3);
-            std::from_chars(code.data(), code.data() + code.size(), _status);
-        }
-        return true;
-    }
-    size_t colon = line.find(':');
-    if (colon == line.npos) return true;
-    std::string_view name = Trim(line.substr(0, colon));
-    std::string_view value = Trim(line.substr(colon + 1));
-    const bool redirect = _status >= 300 && _status < 400;
-    if (redirect && _followRedirects && name.size() == 8 && StartsWithNoCase(name, "Location"))
-        if (!OnRedirect(value)) return false;
-    if (!redirect && name.size() == 14 && StartsWithNoCase(name, "Content-Length")) {
-        unsigned long long length = 0;
-        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-        if (error == std::errc() && length > _maxBytes) {
-            _stopReason = "the answer is longer than " + std::to_string(_maxBytes) + " bytes";
-            return false;
-        }
-    }
-    _response.headers.emplace_back(std::string(name), std::string(value));
-    return true;
-}
-
-bool HttpTransfer::SameOriginAsRequested() const {
+    auto* transfer = static_cast<HttpTransfer*>(self);
     const char* url = nullptr;
-    curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
-    if (!url) return true;
-    return WebOrigin::Of(url) == WebOrigin::Of(_currentUrl);
-}
-
-bool HttpTransfer::OnRedirect(std::string_view location) {
-    // curl follows the redirect once these headers end; it must not, unless the target shares
-    // the origin of the address that answered.
-    const std::string target = WebOrigin::Resolve(_currentUrl, location).value_or(std::string(location));
-    std::optional<WebOrigin> from = WebOrigin::Of(_currentUrl);
-    std::optional<WebOrigin> to = WebOrigin::Of(target);
-    if (!from || !to || !(*from == *to)) {
-        _stopReason = "a redirect to " + SafeLogText::Address(target) + " was not followed: it leaves " +
-                      (from ? from->scheme + "://" + from->host + ":" + std::to_string(from->port)
-                            : std::string("the address"));
-        return false;
-    }
-    _currentUrl = target;
-    return true;
+    curl_easy_getinfo(transfer->_easy, CURLINFO_EFFECTIVE_URL, &url);
+    const bool goOn = transfer->_answer.Line(std::string_view(data, size * count), url ? url : "");
+    return goOn ? size * count : 0;
 }
 
 void HttpTransfer::MarkStarted() {
@@ -319,16 +243,19 @@ void HttpTransfer::Finish(CURLcode result) {
         curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
         _response.state = HttpRequestState::Finished;
         _response.statusCode = static_cast<int>(status);
+        _response.reasonPhrase = std::move(_answer.ReasonPhrase());
+        _response.headers = std::move(_answer.Headers());
+        _response.body = std::move(_answer.BodyText());
         if (_response.reasonPhrase.empty()) _response.reasonPhrase = StandardReason(_response.statusCode);
         _response.url = url ? url : "";
         return;
     }
-    if (!_stopReason.empty()) {
-        Fail(HttpRequestState::Error, _stopReason);
+    if (!_answer.StopReason().empty()) {
+        Fail(HttpRequestState::Error, _answer.StopReason());
         return;
     }
     if (result == CURLE_FILESIZE_EXCEEDED) {
-        Fail(HttpRequestState::Error, "the answer is longer than " + std::to_string(_maxBytes) + " bytes");
+        Fail(HttpRequestState::Error, "the answer is longer than " + std::to_string(_answer.MaxBytes()) + " bytes");
         return;
     }
     std::string error = curl_easy_strerror(result);
@@ -342,7 +269,8 @@ void HttpTransfer::Fail(HttpRequestState state, std::string error) {
     _response.statusCode = 0;
     _response.reasonPhrase.clear();
     _response.headers.clear();
-    std::string().swap(_response.body);  // an answer cut short gives its memory back now
+    _response.body.clear();
+    std::string().swap(_answer.BodyText());  // an answer cut short gives its memory back now
 }
 
 void HttpTransfer::Deliver() {

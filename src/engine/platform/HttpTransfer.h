@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/HttpAnswerReader.h"
 #include "engine/platform/HttpClientRequest.h"
 #include "engine/platform/HttpClientResponse.h"
 
@@ -39,10 +40,6 @@ class HttpTransfer {
   private:
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
-    // False when the transfer must stop here (a redirect out of the origin, an answer too long).
-    bool OnHeaderLine(std::string_view line);
-    bool OnRedirect(std::string_view location);
-    bool SameOriginAsRequested() const;
     bool SetUrl(const HttpClientRequest& request);
     bool SetHeaders(const HttpClientRequest& request);
     bool SetBody(const HttpClientRequest& request);
@@ -54,11 +51,7 @@ class HttpTransfer {
     curl_slist* _headerList = nullptr;
     curl_mime* _mime = nullptr;
     bool _https = false;
-    bool _followRedirects = true;
-    std::size_t _maxBytes = HttpClientRequest::kDefaultMaxResponseBytes;
-    int _status = 0;           // of the answer whose headers are being read
-    std::string _currentUrl;   // the address that answer comes from
-    std::string _stopReason;   // why the transfer was stopped from a callback
+    HttpAnswerReader _answer;
     char _errorBuffer[CURL_ERROR_SIZE] = {};
     HttpClientResponse _response;
     Completion _onDone;

@@ -38,20 +38,24 @@ bool TokenNameBefore(std::string_view text, std::size_t at) {
 
 // Where an address that starts at `schemeEnd` ("://" or ":\/\/") ends.
 std::size_t AddressEnd(std::string_view text, std::size_t from) {
-    while (from < text.size() && !EndsAddress(text[from])) ++from;
+    while (from < text.size()) {
+        if (text[from] == '\\' && from + 1 < text.size() && text[from + 1] == '/')
+            from += 2;  // "\/" in JSON text
+        else if (!EndsAddress(text[from]))
+            ++from;
+        else
+            break;
+    }
     return from;
 }
 
-}  // namespace
-
-std::string SafeLogText::Masked(std::string_view text) {
+// Every address's query and fragment replaced by "?…".
+std::string MaskQueries(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const char c = text[i];
-        // An address: copy up to its query or fragment, then mask the rest of it.
-        if (c == ':' && (text.substr(i, 3) == "://" || text.substr(i, 5) == ":\\/\\/")) {
+        if (text[i] == ':' && (text.substr(i, 3) == "://" || text.substr(i, 5) == ":\\/\\/")) {
             const std::size_t end = AddressEnd(text, i + 1);
             std::string_view address = text.substr(i, end - i);
             const std::size_t cut = address.find_first_of("?#");
@@ -60,9 +64,21 @@ std::string SafeLogText::Masked(std::string_view text) {
             i = end;
             continue;
         }
-        // name=value (a query or form) or "name":"value" (JSON) where the name holds "token".
+        out += text[i++];
+    }
+    return out;
+}
+
+// name=value (a query or form), "name":"value" (JSON) and Name: value (a header) where the name
+// holds "token": the value replaced by "…".
+std::string MaskTokens(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
         if ((c == '=' || c == ':') && i > 0) {
-            std::size_t nameEnd = c == ':' && text[i - 1] == '"' ? i - 1 : i;
+            const std::size_t nameEnd = c == ':' && text[i - 1] == '"' ? i - 1 : i;
             if (TokenNameBefore(text, nameEnd)) {
                 out += c;
                 std::size_t v = i + 1;
@@ -72,7 +88,7 @@ std::string SafeLogText::Masked(std::string_view text) {
                     std::size_t close = v + 1;
                     while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
                     out.append(kMask);
-                    i = close;  // the closing quote is copied next
+                    i = std::min(close, text.size());  // the closing quote is copied next
                 } else {
                     std::size_t end = v;
                     while (end < text.size() && text[end] != '&' && text[end] != ',' && text[end] != '}' &&
@@ -88,6 +104,12 @@ std::string SafeLogText::Masked(std::string_view text) {
         ++i;
     }
     return out;
+}
+
+}  // namespace
+
+std::string SafeLogText::Masked(std::string_view text) {
+    return MaskTokens(MaskQueries(text));
 }
 
 std::string SafeLogText::Address(std::string_view url) {

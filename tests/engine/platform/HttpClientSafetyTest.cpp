@@ -212,6 +212,9 @@ TEST(SafeLogText, ShowsAShortPrefixWithoutQueriesOrTokens) {
     for (const char* secret : {"86cf8453", "abc", "def", "77", "order_id"})
         EXPECT_EQ(shown.find(secret), std::string::npos) << secret << " in " << shown;
     EXPECT_NE(shown.find("http://127.0.0.1:4000/gs/pay?"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(R"(https:\/\/pay.test\/c?)"), std::string::npos) << shown;
+    EXPECT_EQ(SafeLogText::Masked("see http://a.test/p&token=42;x"), "see http://a.test/p&token=\xE2\x80\xA6")
+        << "a token in an address without a query";
     EXPECT_NE(shown.find(R"("code":0)"), std::string::npos) << shown;
     EXPECT_NE(shown.find(R"("kyc":{"token":")"), std::string::npos) << "the JSON stays readable: " << shown;
 
