@@ -92,6 +92,11 @@ TEST_F(MissionsDialogScene, CancelDropsTheActiveMissionSavesItAndFetchesAgainAtO
     EXPECT_EQ(Modules::dataMissionsNew, "c;d;1;4;2;1");
     EXPECT_EQ(Modules::dataMissionsUse, "") << "after a cancel the next one is only offered";
     EXPECT_EQ(dialog->textApplyCancel->text, AllLanguages::menuApply[0]);
+
+    PressKey(engine::KeyCode::Escape);  // the back key closes the dialog in front, and only it
+    Wait(0.8f);
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+    EXPECT_FALSE(Ui("Dialogs/mesSetting")->activeSelf());
 }
 
 // Each of these would crash on a list index, pay nonsense, or vanish at the next launch.
