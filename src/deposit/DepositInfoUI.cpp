@@ -8,6 +8,8 @@
 #include "deposit/SupportMail.h"
 #include "deposit/WebViewCanvas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -156,6 +158,14 @@ bool DepositInfoUI::isShown() const {
 
 void DepositInfoUI::OnEnable() {
     RefreshAmount();
+}
+
+void DepositInfoUI::LateUpdate() {
+    if (!engine::Input::backKeyDown()) return;
+    const WebViewCanvas* page = WebViewCanvas::Instance;
+    if (page && (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
+        return;  // the page in front takes the press
+    ClosePanel(false);
 }
 
 void DepositInfoUI::RefreshAmount() {

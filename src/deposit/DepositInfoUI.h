@@ -74,6 +74,9 @@ class DepositInfoUI : public engine::SceneSingleton<DepositInfoUI> {
     bool isShown() const;
 
     void OnEnable() override;
+    // The back key closes the dialog while it is in front (after the pages' Update has seen it
+    // open, so the page behind does not act on the same press).
+    void LateUpdate() override;
 
   protected:
     void _OnCreated() override;

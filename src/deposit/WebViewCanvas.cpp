@@ -6,6 +6,8 @@
 #include "deposit/DepositLedger.h"
 #include "deposit/FunctionDefine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/WebView.h"
 #include "engine/ui/Button.h"
@@ -182,6 +184,12 @@ void WebViewCanvas::Update() {
     const std::string address = webView->Url();
     if (buyStatus == 0 && webViewParams.CheckChargeEnd(address))
         ConfirmCommit(webViewParams.order_no, 1, address, "");
+}
+
+void WebViewCanvas::LateUpdate() {
+    if (!engine::Input::backKeyDown()) return;
+    closedByBackKeyAt_ = engine::Time::frameCount;
+    OnClose(true);
 }
 
 void WebViewCanvas::ConfirmCommit(const std::string& order_no, int pay_status, const std::string& end_url,

@@ -77,6 +77,9 @@ class WebViewCanvas : public engine::SceneSingleton<WebViewCanvas> {
     int confirmationsSent() const { return confirmationsSent_; }
 
     void Update() override;
+    // The back key closes the page, as the platform's close request does.
+    void LateUpdate() override;
+    int closedByBackKeyAt() const { return closedByBackKeyAt_; }
 
   protected:
     void _OnCreated() override;
@@ -109,6 +112,7 @@ class WebViewCanvas : public engine::SceneSingleton<WebViewCanvas> {
     // A web view closed from inside one of its own events lives on until the next page.
     std::unique_ptr<engine::WebView> retired_;
     int confirmationsSent_ = 0;
+    int closedByBackKeyAt_ = -1;
 };
 
 }  // namespace NetWork

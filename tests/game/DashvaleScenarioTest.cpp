@@ -108,3 +108,44 @@ TEST(DashvaleCommandLine, NumbersOutOfRangeAndEmptyValuesExitWith2AndSayWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back end the program talks to, as its dump reports it, for a command line.
+ProgramRun DumpWith(const scenetest::TempDir& dir, const std::string& args) {
+    std::ofstream(dir.File("script.json")) << R"([{"do":"waitScene","name":"MainGame"},{"do":"dump"}])";
+    const std::string command = "XDG_CONFIG_HOME='" + dir.path() + "' XDG_CACHE_HOME='" + dir.path() + "' '" +
+                                DASHVALE_BINARY_DIR "/dashvale' --scenario '" + dir.File("script.json") +
+                                "' --prefs '" + dir.File("prefs.sqlite") + "' " + args + " >'" + dir.File("out") +
+                                "' 2>'" + dir.File("err") + "'";
+    ProgramRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Read(dir.File("out"));
+    run.err = Read(dir.File("err"));
+    return run;
+}
+
+std::string Backend(const ProgramRun& run) {
+    auto dump = NetWork::JsonValue::Parse(run.out.substr(0, run.out.find('\n')));
+    const NetWork::JsonValue* deposit = dump ? dump->Find("deposit") : nullptr;
+    return deposit ? deposit->Find("backend")->AsString() : "<no dump: " + run.err + ">";
+}
+
+TEST(DashvaleCommandLine, SettingsNameTheBackEndAndWithoutThemTheSandboxRunsInside) {
+    scenetest::TempDir dir;
+    const ProgramRun plain = DumpWith(dir, "");
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(Backend(plain), "embedded");
+
+    std::ofstream(dir.File("deploy.json")) << R"({"payCenterUrl": "https://pay.example", "isPayCenter": true})";
+    const ProgramRun configured = DumpWith(dir, "--settings '" + dir.File("deploy.json") + "'");
+    ASSERT_EQ(configured.exitCode, 0) << configured.err;
+    EXPECT_EQ(Backend(configured), "settings");
+
+    const ProgramRun missing = DumpWith(dir, "--settings '" + dir.File("nowhere.json") + "'");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("dashvale: cannot use the settings file"), std::string::npos) << missing.err;
+}
+
+}  // namespace

@@ -29,11 +29,16 @@ UiKit::LabelSetup Keyed(const char* key, int size = UiStyle::kButtonTextSize) {
     return label;
 }
 
-// Brand names: the same text in every language, in the language's font.
+const engine::Font* LatinBold() {
+    return engine::FontLibrary::Instance().Get(engine::FontScript::Latin, engine::FontWeight::Bold);
+}
+
+// Brand names: the same text and type in every language.
 UiKit::LabelSetup Named(const char* text) {
     UiKit::LabelSetup label;
     label.text = text;
     label.size = UiStyle::kButtonTextSize;
+    label.fixedFont = LatinBold();
     return label;
 }
 
@@ -55,7 +60,8 @@ void BuildInfo(engine::GameObject* panel) {
     engine::GameObject* info = UiKit::Node(panel, "Info", UiRect::Fill());
     engine::GameObject* amount = UiKit::Node(info, "Amount", UiRect::TopBand(84.0f, 84.0f, 30.0f));
     UiKit::Panel(amount, "Background", UiRect::Fill(), UiStyle::kPanelInner);
-    UiKit::LabelSetup price;  // DepositInfoUI writes the price; the font follows the language
+    UiKit::LabelSetup price;  // DepositInfoUI writes the price, in digits every language shows alike
+    price.fixedFont = LatinBold();
     price.size = 54;
     price.color = UiStyle::kAccent;
     UiKit::Label(amount, "Value", UiRect::Fill(6.0f), price);
@@ -101,7 +107,8 @@ void DepositDialog::Build(SceneRoots& roots) {
 
     engine::GameObject* contact =
         UiKit::Node(panel, "Contact", UiRect::At({0.5f, 0.0f}, {0.0f, 20.0f}, {240.0f, 52.0f}));
-    UiKit::Button(contact, "Button", UiRect::Fill(), Style::secondary,
+    // A fixed size: the kit's minimum tap size would grow a stretched button past its frame.
+    UiKit::Button(contact, "Button", UiRect::Centre({0.0f, 0.0f}, {240.0f, 52.0f}), Style::secondary,
                   Keyed("depositContact", UiStyle::kLabelSize), nullptr);
 
     root->AddComponent<NetWork::DepositInfoUI>();

@@ -44,3 +44,24 @@ TEST_F(DepositFlowTest, PaypalThroughTheGameServerCreditsThePackOnce) {
 
 }  // namespace
 }  // namespace deposittest
+
+namespace deposittest {
+namespace {
+
+TEST_F(DepositFlowTest, TheBackKeyClosesThePageFirstThenTheDialogAndLeavesTheShopOpen) {
+    LaunchToShop();
+    BuyPack(3);
+    PressChannel("cash_app");
+    ASSERT_TRUE(StepUntil([&] { return PageShown(); }));
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(PageShown());
+    EXPECT_TRUE(Dialog().isShown());
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
+    EXPECT_EQ(failures.size(), 1u) << "closing the page confirms it";
+    PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(Dialog().isShown());
+    EXPECT_EQ(host->ShownPages(), std::vector<std::string>{"containShopItem"});
+}
+
+}  // namespace
+}  // namespace deposittest
