@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SafeLogText.h"
 #include "meta/AllLanguages.h"
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
@@ -105,7 +106,8 @@ void ChallengeController::TakeAnswer(const std::string& text) {
         return;
     }
     if (auto problem = MissionRecordCheck::ChallengeProblem(text, Modules::listChallenge)) {
-        engine::Log::Warning("ChallengeController: the challenge \"" + text + "\" is refused: " + *problem);
+        engine::Log::Warning("ChallengeController: the challenge \"" + engine::SafeLogText::Answer(text) +
+                             "\" is refused: " + *problem);
         HandleFailLoad();
         return;
     }

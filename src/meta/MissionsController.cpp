@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SafeLogText.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/AllLanguages.h"
 #include "meta/DialogBox.h"
@@ -133,7 +134,8 @@ void MissionsController::TakeAnswer(const std::string& text) {
         return;
     }
     if (auto problem = MissionRecordCheck::MissionProblem(text, Modules::listMissions.size())) {
-        engine::Log::Warning("MissionsController: the mission \"" + text + "\" is refused: " + *problem);
+        engine::Log::Warning("MissionsController: the mission \"" + engine::SafeLogText::Answer(text) +
+                             "\" is refused: " + *problem);
         HandleFailLoad();
         return;
     }
