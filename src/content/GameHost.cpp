@@ -1,7 +1,11 @@
 #include "content/GameHost.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "content/MoneySide.h"
 #include "content/HttpWaitStep.h"
@@ -9,6 +13,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainGameScene.h"
 #include "content/sound/GameSounds.h"
+#include "deposit/CreditCardUI.h"
 #include "deposit/DepositInfoUI.h"
 #include "deposit/WaittingUI.h"
 #include "deposit/WebViewCanvas.h"
@@ -18,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/HttpWebView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -45,6 +51,36 @@ void GameHost::RegisterScenes(engine::World& world) {
     world.RegisterScene(MainGameScene::kName, &MainGameScene::Build);
 }
 
+namespace {
+
+// The application's state changes reach the device's listeners: a phone sends the game to the
+// background and brings it back; on a desktop the window losing and regaining the focus stands
+// for that (the system browser takes the focus while a payment runs in it).
+void ForwardAppEvents(const SDL_Event& e) {
+    engine::Device& device = engine::Device::Instance();
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+            device.NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            device.NotifyPause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                device.NotifyFocus(focused);
+#if !defined(__ANDROID__) && !defined(__IPHONEOS__)
+                device.NotifyPause(!focused);
+#endif
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 bool GameHost::Start(std::string& error) {
     if (options_.render) {
         window_ = std::make_unique<engine::Window>();
@@ -58,6 +94,7 @@ bool GameHost::Start(std::string& error) {
             window_.reset();
             return false;
         }
+        window_->SetEventHook(&ForwardAppEvents);
     }
     world_ = std::make_unique<engine::World>(engine::World::Options{!options_.render, options_.seed});
     world_->AddSystem(&engine::HttpClient::Default());
@@ -151,6 +188,7 @@ NetWork::JsonValue GameHost::DepositReport() {
     auto* dialog = NetWork::DepositInfoUI::Instance;
     auto* page = NetWork::WebViewCanvas::Instance;
     report.Set("dialog", dialog && dialog->isShown());
+    report.Set("cardForm", NetWork::CreditCardUI::Instance && NetWork::CreditCardUI::Instance->isShown());
     report.Set("page", page && page->gameObject()->activeInHierarchy());
     report.Set("buyStatus", page ? page->buyStatus : 0);
     report.Set("waiting", NetWork::WaittingUI::Instance && NetWork::WaittingUI::Instance->HasOpenedUI());
@@ -163,13 +201,19 @@ engine::HttpWebView* GameHost::PaymentWebView() {
     return dynamic_cast<engine::HttpWebView*>(page->webView.get());
 }
 
-bool GameHost::PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error) {
+bool GameHost::PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error,
+                                  const std::vector<std::pair<std::string, std::string>>& typed) {
     // The page arrives in real time, which headless frames outrun: wait on both clocks.
     const int frames = static_cast<int>(std::ceil(seconds / dt));
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0;; ++i) {
         engine::HttpWebView* view = PaymentWebView();
         if (view && !view->IsLoading() && view->PageText().find(label) != std::string::npos) {
+            for (const auto& [field, value] : typed)
+                if (!view->Type(field, value)) {
+                    error = "the payment page has no field \"" + field + "\"";
+                    return false;
+                }
             if (view->Press(label)) return true;
             error = "the payment page has no control \"" + label + "\"";
             return false;
@@ -224,7 +268,16 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
                 return error = "seconds must lie in (0, 600]", false;
             limit = seconds->AsNumber();
         }
-        return PressOnPaymentPage(press->AsString(), static_cast<float>(limit), frameTime, error);
+        // "type": {"field": "text", ...} fills the page's text fields before the press.
+        std::vector<std::pair<std::string, std::string>> typed;
+        if (const NetWork::JsonValue* fields = step.Find("type")) {
+            if (!fields->IsObject()) return error = "\"type\" must be an object of field names and texts", false;
+            for (std::size_t i = 0; i < fields->Size(); ++i) {
+                if (!fields->At(i).IsString()) return error = "\"type\" values must be texts", false;
+                typed.emplace_back(fields->KeyAt(i), fields->At(i).AsString());
+            }
+        }
+        return PressOnPaymentPage(press->AsString(), static_cast<float>(limit), frameTime, error, typed);
     });
     runner.AddStep("screenshot", [this](const NetWork::JsonValue& step, std::string& error) {
         const NetWork::JsonValue* file = step.Find("file");

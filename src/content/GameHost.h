@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/EventSystem.h"
@@ -76,14 +77,16 @@ class GameHost {
     // in rendering runs, {"do":"screenshot","file":F}.
     // `frameTime` is the runner's frame step.
     void AttachScenario(ScenarioRunner& runner, float frameTime);
-    // The money side's state for dumps: "backend" (embedded, settings or none), "dialog" and
-    // "page" (shown), the page's "buyStatus", "waiting" (an indicator is shown).
+    // The money side's state for dumps: "backend" (embedded, settings or none), "dialog",
+    // "cardForm" and "page" (shown), the page's "buyStatus", "waiting" (an indicator is shown).
     static NetWork::JsonValue DepositReport();
     // The HTTP-driven web view of the payment page while the page is shown; null otherwise.
     static engine::HttpWebView* PaymentWebView();
     // Steps frames (at most `seconds`) until the payment page has loaded a page that shows
     // `label`, then presses that link or button. False, with the reason, when it cannot.
-    bool PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error);
+    // `typed` fills text fields of the page (name, text) before the press.
+    bool PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error,
+                            const std::vector<std::pair<std::string, std::string>>& typed = {});
     // Writes what the last frame drew as PNG; false without a renderer or when writing fails.
     bool SaveScreenshot(const std::string& path);
 

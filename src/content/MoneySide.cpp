@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenes/CardFormDialog.h"
 #include "content/scenes/DepositDialog.h"
 #include "content/scenes/PaymentPageLayer.h"
 #include "content/scenes/SceneRoots.h"
@@ -153,6 +154,7 @@ void MoneySide::Build(SceneRoots& roots) {
     NetWork::WaittingUIBuilder::Build();
     ConfigurePaymentPage();
     DepositDialog::Build(roots);
+    CardFormDialog::Build(roots);
     PaymentPageLayer::Build(roots);
     roots.Add("DepositRecovery")->AddComponent<NetWork::DepositRecovery>();
 }

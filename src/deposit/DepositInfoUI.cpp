@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "deposit/CreditCardUI.h"
 #include "deposit/DepositLedger.h"
 #include "deposit/FunctionDefine.h"
 #include "deposit/SupportMail.h"
@@ -181,11 +182,11 @@ void DepositInfoUI::ReportFailure() {
 
 void DepositInfoUI::OnCharge(const std::string& channelKey) {
     if (channelKey == channel_key_credit_card) {
-        if (!openCardForm) {
-            DebugLog::LogWarning("DepositInfoUI: card payments are not offered in this build");
+        if (!CreditCardUI::Instance || !commodity) {
+            DebugLog::LogWarning("DepositInfoUI: card payments are not offered here");
             return;
         }
-        openCardForm(commodity);
+        CreditCardUI::Instance->Show(commodity);
         ClosePanel(false);
         return;
     }

@@ -56,9 +56,6 @@ class DepositInfoUI : public engine::SceneSingleton<DepositInfoUI> {
     std::shared_ptr<Commodity> commodity;
     // The last charge-creation answer of the game-server flow.
     static inline std::shared_ptr<ChargeCreateResponse> chargeCreateResponse;
-    // Where a card payment goes (the card form's Show). Without one the card channel logs
-    // that card payments are not offered and the dialog stays as it is.
-    static inline std::function<void(std::shared_ptr<Commodity>)> openCardForm;
 
     DepositInfoUI();
     DepositInfoUI(const DepositInfoUI&) = delete;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "deposit/CreditCardUI.h"
 #include "deposit/DepositInfoUI.h"
 #include "deposit/DepositLedger.h"
 #include "deposit/FunctionDefine.h"
@@ -194,7 +195,9 @@ void WebViewCanvas::LateUpdate() {
 
 void WebViewCanvas::ConfirmCommit(const std::string& order_no, int pay_status, const std::string& end_url,
                                   const std::string& url_params) {
-    if (FunctionDefine::Instance && FunctionDefine::Instance->isPayCenter)
+    // Card charges are always the pay center's, whatever the configuration says.
+    if ((FunctionDefine::Instance && FunctionDefine::Instance->isPayCenter) ||
+        webViewParams.deposite_type == DepositInfoUI::channel_key_credit_card)
         ConfirmWithPayCenter(order_no, pay_status);
     else
         ConfirmWithGameServer(end_url, url_params);
@@ -206,7 +209,8 @@ std::shared_ptr<WebViewCanvas::Confirmation> WebViewCanvas::BeginConfirmation(Tr
     c->pack = commodity;
     c->key = std::move(key);
     c->channel = webViewParams.deposite_type;
-    c->payCenter = FunctionDefine::Instance && FunctionDefine::Instance->isPayCenter;
+    c->payCenter = (FunctionDefine::Instance && FunctionDefine::Instance->isPayCenter) ||
+                   c->channel == DepositInfoUI::channel_key_credit_card;
     c->watch = std::move(watch);
     confirmation_ = c;
     watched_.push_back(c);
@@ -318,7 +322,7 @@ void WebViewCanvas::Paid(const std::shared_ptr<Confirmation>& c) {
     DepositLedger::ReportPaid(c->key, c->pack);
     if (c->payCenter) {
         if (c->channel == DepositInfoUI::channel_key_credit_card) {
-            if (closeCardForm) closeCardForm();
+            if (CreditCardUI::Instance) CreditCardUI::Instance->CloseUI();
         } else if (DepositInfoUI::Instance) {
             DepositInfoUI::Instance->ClosePanel(false);
         }

@@ -38,8 +38,6 @@ class WebViewCanvas : public engine::SceneSingleton<WebViewCanvas> {
     using WebViewFactory = std::function<std::unique_ptr<engine::WebView>()>;
     static inline WebViewFactory webViewFactory;
     static inline bool developerHost = false;
-    // Closes the card form after a paid card page (the card form's own business).
-    static inline std::function<void()> closeCardForm;
 
     static constexpr const char* kWaitName = "WebViewCanvas";
     static constexpr const char* kFailedText = "<color=#00FFDFFF>Failed</color>";

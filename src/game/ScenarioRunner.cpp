@@ -27,6 +27,7 @@ constexpr float kReferenceHeight = 800.0f;
 constexpr float kSwipeReferencePixels = 160.0f;
 constexpr int kSwipeFrames = 4;
 constexpr int kMaxFramesPerStep = 60 * 60 * 30;  // half an hour of frames: a bound, not a target
+constexpr std::size_t kMaxTypedBytes = 256;
 
 const std::map<std::string, engine::KeyCode, std::less<>>& KeyNames() {
     using engine::KeyCode;
@@ -164,6 +165,20 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
         Frames(1);
         engine::Input::QueueKey(it->second, false);
         Frames(1);
+        return true;
+    });
+    AddStep("type", [this](const NetWork::JsonValue& s, std::string& e) {
+        std::string text;
+        if (!StringMember(s, "text", text, e)) return false;
+        if (text.size() > kMaxTypedBytes) return e = "text longer than 256 bytes", false;
+        // One character a frame, as the keyboard sends them, to the field that has the focus.
+        for (std::size_t at = 0; at < text.size();) {
+            std::size_t next = at + 1;
+            while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+            engine::Input::QueueText(std::string_view(text).substr(at, next - at));
+            if (Frames(1) < 1) return e = "the game quit while typing", false;
+            at = next;
+        }
         return true;
     });
     AddStep("click", [this](const NetWork::JsonValue& s, std::string& e) {

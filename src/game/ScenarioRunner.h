@@ -22,7 +22,9 @@ namespace Korvane::Dashvale {
 //   {"do":"swipe","dir":"left|right|up|down"}
 //   {"do":"doubleTap"}                 two taps 0.1 s apart at the screen centre
 //   {"do":"key","name":"Escape"}       presses and releases a key (Escape, Space, Return, Left, Right,
-//                                      Up, Down, A, D, S, W)
+//                                      Up, Down, A, D, S, W, Backspace)
+//   {"do":"type","text":T}             types T into the field that has the focus (tap or click it
+//                                      first), one character a frame; "key" Backspace deletes
 //   {"do":"click","path":P}          presses the control at interface path P (below "Canvas" or
 //                                      one of its layers, or below another root with a canvas of its
 //                                      own, named first); refused when missing or hidden

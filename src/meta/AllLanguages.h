@@ -36,7 +36,11 @@
     X(shopCoinMagnet) X(shop2xMultiplier) X(shopHoverbike) X(shopDetailUpgrades)                   \
     X(shopDetailHoverboard) X(shopDetailChestbox) X(shopDetailHeadstart) X(shopDetailScoreBooster) \
     X(otherNewHighScore) X(otherTapContinue) X(otherTapOpen) X(notifiTitle) X(notifiContent)     \
-    X(depositTitle) X(depositCard) X(depositContact) X(depositSandbox) X(depositPageOpen)
+    X(depositTitle) X(depositCard) X(depositContact) X(depositSandbox) X(depositPageOpen)      \
+    X(cardTitle) X(cardNumber) X(cardValidThru) X(cardCvc) X(cardFirstName) X(cardLastName)       \
+    X(cardEmail) X(cardConfirm) X(cardCvcHint) X(cardErrorNumber) X(cardErrorDate)                \
+    X(cardErrorYearDigits) X(cardErrorYear) X(cardErrorCvc) X(cardErrorFirstName)                 \
+    X(cardErrorLastName) X(cardErrorEmail)
 
 // The lists of lists: (name, number of items). Indexed by item first, then by language.
 #define DASHVALE_TEXT_TABLES(X)                                    \

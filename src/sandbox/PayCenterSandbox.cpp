@@ -30,6 +30,7 @@ const std::vector<std::string> kLaunchParams = {"app_order_id", "amount", "callb
 
 // Order states, as the client's QueryOrderState names them.
 constexpr int kPaying = 1;
+constexpr int kPayFailed = 2;
 constexpr int kPaySuccess = 3;
 constexpr int kPayCancel = 9;
 
@@ -139,6 +140,14 @@ void PayCenterSandbox::ReadSwitches(const engine::Settings& settings, Options& o
             "sandbox pay center: payCenterSandboxStep must be a lower-case word (webview, complete, ...); "
             "using webview");
     }
+    std::string code = settings.GetString("payCenterSandboxCardCode", options.cardCode);
+    if (code.size() >= 4 && code.size() <= 8 && std::all_of(code.begin(), code.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        options.cardCode = code;
+    else
+        engine::Log::Warning("sandbox pay center: payCenterSandboxCardCode must be 4 to 8 digits; using " +
+                             options.cardCode);
     long long queryStatus = settings.GetInt("payCenterSandboxQueryStatus", 0);
     if (queryStatus == 0 || queryStatus == 2 || queryStatus == 9)
         options.queryStatus = static_cast<int>(queryStatus);
@@ -149,6 +158,7 @@ void PayCenterSandbox::ReadSwitches(const engine::Settings& settings, Options& o
 std::optional<PayCenterSandbox::LaunchStep> PayCenterSandbox::ParseLaunchStep(std::string_view text) {
     if (text == "webview") return LaunchStep::Webview;
     if (text == "complete") return LaunchStep::Complete;
+    if (text == "browser") return LaunchStep::Browser;
     if (text.empty() || text.size() > 32) return std::nullopt;
     for (char c : text)
         if (!(c >= 'a' && c <= 'z') && c != '_') return std::nullopt;
@@ -186,6 +196,9 @@ void PayCenterSandbox::RegisterRoutes() {
     });
     server_.http().Get(checkout + "/cancel", [this](const httplib::Request& req, httplib::Response& res) {
         ServeDecision(req, res, false);
+    });
+    server_.http().Get(checkout + "/verify", [this](const httplib::Request& req, httplib::Response& res) {
+        ServeVerify(req, res);
     });
     server_.http().Get(
         "/" + std::string(kPaidMark),
@@ -416,7 +429,11 @@ PayCenterSandbox::Answer PayCenterSandbox::Launch(PayCenterSandboxOrders& orders
 
     JsonValue data = JsonValue::MakeObject();
     const bool other = options_.launchStep == LaunchStep::Other;
-    data.Set("step", complete ? std::string("complete") : other ? options_.otherStep : std::string("webview"));
+    const bool browser = options_.launchStep == LaunchStep::Browser;
+    data.Set("step", complete  ? std::string("complete")
+                     : other   ? options_.otherStep
+                     : browser ? std::string("browser")
+                               : std::string("webview"));
     data.Set("order_no", order.order_no);
     data.Set("app_order_id", order.app_order_id);
     data.Set("url", complete || other ? std::string() : PageUrl(kCheckoutPath, order.order_no, order.page_token));
@@ -474,16 +491,23 @@ PayCenterSandbox::Answer PayCenterSandbox::Merchant(PayCenterSandboxOrders&, con
     return Answer{200, Success(std::move(data)), false, {}};
 }
 
-void PayCenterSandbox::ServeCheckout(const httplib::Request& req, httplib::Response& res) {
-    const std::string orderNo = req.get_param_value("order_no");
-    const std::string token = req.get_param_value("token");
+std::optional<PayCenterSandboxOrders::Order> PayCenterSandbox::PageOrder(const std::string& orderNo,
+                                                                         const std::string& token) {
     std::optional<PayCenterSandboxOrders::Order> order;
     if (Input::IsOrderNo(orderNo) && Input::IsToken(token))
         server_.WithDatabase([&](sqlite3* db) {
             PayCenterSandboxOrders orders(db);
             if (orders.Ready()) order = orders.Find(orderNo);
         });
-    if (!order || !SameToken(order->page_token, token)) {
+    if (order && !SameToken(order->page_token, token)) order.reset();
+    return order;
+}
+
+void PayCenterSandbox::ServeCheckout(const httplib::Request& req, httplib::Response& res) {
+    const std::string orderNo = req.get_param_value("order_no");
+    const std::string token = req.get_param_value("token");
+    std::optional<PayCenterSandboxOrders::Order> order = PageOrder(orderNo, token);
+    if (!order) {
         res.status = 404;
         res.set_content(PayCenterSandboxPages::ErrorPage("This payment page does not exist."),
                         "text/html; charset=utf-8");
@@ -498,12 +522,55 @@ void PayCenterSandbox::ServeCheckout(const httplib::Request& req, httplib::Respo
     page.currency = order->currency;
     page.payUrl = PageUrl(std::string(kCheckoutPath) + "/pay", order->order_no, token);
     page.cancelUrl = PageUrl(std::string(kCheckoutPath) + "/cancel", order->order_no, token);
+    if (order->channel == "credit_card") {
+        // The issuer's check: the payment goes through only with the code sent to the holder.
+        page.verifyUrl = BaseUrl() + std::string(kCheckoutPath) + "/verify";
+        page.token = token;
+        page.codeHint = options_.cardCode;
+        page.wrongCode = req.has_param("wrong");
+        res.set_content(PayCenterSandboxPages::CardCheckPage(page), "text/html; charset=utf-8");
+        return;
+    }
     res.set_content(PayCenterSandboxPages::CheckoutPage(page), "text/html; charset=utf-8");
 }
 
 void PayCenterSandbox::ServeDecision(const httplib::Request& req, httplib::Response& res, bool pay) {
     const std::string orderNo = req.get_param_value("order_no");
     const std::string token = req.get_param_value("token");
+    std::optional<PayCenterSandboxOrders::Order> order = PageOrder(orderNo, token);
+    // A card is paid only through its verification code.
+    if (pay && order && order->channel == "credit_card") {
+        res.status = 403;
+        res.set_content(PayCenterSandboxPages::ErrorPage("This card payment needs its verification code."),
+                        "text/html; charset=utf-8");
+        return;
+    }
+    Decide(orderNo, token, pay ? kPaySuccess : kPayCancel, res);
+}
+
+void PayCenterSandbox::ServeVerify(const httplib::Request& req, httplib::Response& res) {
+    const std::string orderNo = req.get_param_value("order_no");
+    const std::string token = req.get_param_value("token");
+    const std::string code = req.get_param_value("code");
+    std::optional<PayCenterSandboxOrders::Order> order = PageOrder(orderNo, token);
+    if (!order || order->channel != "credit_card") {
+        res.status = 404;
+        res.set_content(PayCenterSandboxPages::ErrorPage("This payment page does not exist."),
+                        "text/html; charset=utf-8");
+        return;
+    }
+    const bool right = SameToken(code, options_.cardCode);
+    bool failed = false;
+    if (!right)
+        server_.WithDatabase([&](sqlite3*) { failed = ++wrongCodes_[orderNo] >= kCardCodeAttempts; });
+    if (right || failed) {
+        Decide(orderNo, token, right ? kPaySuccess : kPayFailed, res);
+        return;
+    }
+    res.set_redirect(PageUrl(kCheckoutPath, orderNo, token) + "&wrong=1");
+}
+
+void PayCenterSandbox::Decide(const std::string& orderNo, const std::string& token, int to, httplib::Response& res) {
     std::optional<int> status;
     if (Input::IsOrderNo(orderNo) && Input::IsToken(token))
         server_.WithDatabase([&](sqlite3* db) {
@@ -512,10 +579,11 @@ void PayCenterSandbox::ServeDecision(const httplib::Request& req, httplib::Respo
             std::optional<PayCenterSandboxOrders::Order> order = orders.Find(orderNo);
             if (!order || !SameToken(order->page_token, token)) return;
             // Only a pending order changes; a second press leaves the first decision standing.
-            if (orders.ChangeStatus(orderNo, kPaying, pay ? kPaySuccess : kPayCancel,
-                                    pay ? std::optional<std::int64_t>(Now()) : std::nullopt))
-                order->status = pay ? kPaySuccess : kPayCancel;
+            const bool paid = to == kPaySuccess;
+            if (orders.ChangeStatus(orderNo, kPaying, to, paid ? std::optional<std::int64_t>(Now()) : std::nullopt))
+                order->status = to;
             status = order->status;
+            wrongCodes_.erase(orderNo);
         });
     if (!status) {
         res.status = 404;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,10 +16,11 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
+#include "sandbox/PayCenterSandboxOrders.h"
+
 namespace Sandbox {
 
 class SandboxServer;
-class PayCenterSandboxOrders;
 
 // A local payment center on the sandbox host, under /api/v1: PayPal, Cash App and card launches,
 // the order query and the merchant lookup. Every call must carry the configured app_key, a
@@ -29,8 +31,10 @@ class PayCenterSandboxOrders;
 // options say. Orders live in the host's SQLite database. The secret is never logged.
 class PayCenterSandbox {
   public:
-    // Other: the launch answers with otherStep, a step the game does not know, and no page.
-    enum class LaunchStep { Webview, Complete, Other };
+    // Browser: the page's address with step "browser" (the game opens it in the system
+    // browser). Other: the launch answers with otherStep ("wait_form", or a step the game does
+    // not know) and no page.
+    enum class LaunchStep { Webview, Complete, Browser, Other };
     struct Options {
         std::string appKey;
         std::string appSecret;  // signs requests; 16, 24 or 32 bytes for card helper scripts
@@ -40,6 +44,9 @@ class PayCenterSandbox {
         // cancelled); 0 answers the order's own.
         int queryStatus = 0;
         int timestampWindowSeconds = 300;
+        // The card page's verification code, as a card issuer would send it to the holder; the
+        // sandbox page shows it. Three wrong codes fail the order.
+        std::string cardCode = "123456";
         std::string publicBaseUrl;            // page addresses; "" = the host's own address
         std::function<std::int64_t()> clock;  // Unix seconds, called on server threads; empty = system clock
     };
@@ -60,6 +67,7 @@ class PayCenterSandbox {
     static constexpr std::string_view kCheckoutPath = "/paycenter/checkout";
     static constexpr std::string_view kPaidMark = "paycenter/return/success";
     static constexpr std::string_view kCancelledMark = "paycenter/return/cancel";
+    static constexpr int kCardCodeAttempts = 3;
 
     // Registers the routes on the host; call before the host starts, and keep this object until
     // the host has stopped. A missing app key or secret is logged and every call is then refused.
@@ -67,7 +75,8 @@ class PayCenterSandbox {
     PayCenterSandbox(const PayCenterSandbox&) = delete;
     PayCenterSandbox& operator=(const PayCenterSandbox&) = delete;
 
-    // payCenterAppKey, payCenterSandboxStep ("webview", "complete" or another lower-case word),
+    // payCenterAppKey, payCenterSandboxStep ("webview", "complete", "browser" or another
+    // lower-case word such as "wait_form"), payCenterSandboxCardCode (4 to 8 digits),
     // payCenterSandboxQueryStatus (0, 2 or 9), payCenterSandboxWindow, and
     // the secret payCenterAppSecret (DASHVALE_PAYCENTER_APP_SECRET).
     static Options FromSettings(const engine::Settings& settings);
@@ -108,6 +117,11 @@ class PayCenterSandbox {
 
     void ServeCheckout(const httplib::Request& req, httplib::Response& res);
     void ServeDecision(const httplib::Request& req, httplib::Response& res, bool pay);
+    void ServeVerify(const httplib::Request& req, httplib::Response& res);
+    // Settles a pending order (paid or cancelled/failed) and leads to its end mark; 404 for an
+    // unknown order or page token.
+    void Decide(const std::string& orderNo, const std::string& token, int status, httplib::Response& res);
+    std::optional<PayCenterSandboxOrders::Order> PageOrder(const std::string& orderNo, const std::string& token);
     void ServeEnd(const httplib::Request& req, httplib::Response& res, bool paid);
 
     static Answer Refuse(std::int32_t code, const std::string& message, int http = 200);
@@ -118,6 +132,8 @@ class PayCenterSandbox {
     SandboxServer& server_;
     Options options_;
     bool configured_ = false;
+    // Wrong verification codes per order; touched only inside WithDatabase (its lock).
+    std::map<std::string, int> wrongCodes_;
 };
 
 }  // namespace Sandbox

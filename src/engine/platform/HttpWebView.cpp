@@ -97,6 +97,7 @@ void HttpWebView::Submit(const std::string& url, HttpForm form) {
 void HttpWebView::Send(HttpClientRequest request) {
     _url = request.url;
     _body.clear();
+    _typed.clear();
     unsigned generation = ++_generation;
     RaisePageStarted(_url);
     if (generation != _generation) return;  // the handler went elsewhere
@@ -176,7 +177,9 @@ bool HttpWebView::Press(const std::string& label) {
             if (inEnd == std::string_view::npos) break;
             const std::string_view input = form.substr(in, inEnd - in);
             const std::string name = Attribute(input, "name");
-            if (!name.empty()) fields.AddField(name, Attribute(input, "value"));
+            if (name.empty()) continue;
+            auto typed = _typed.find(name);
+            fields.AddField(name, typed != _typed.end() ? typed->second : Attribute(input, "value"));
         }
         std::string action = Attribute(tag, "action");
         const std::string target = WebAddress::Resolve(_url, action.empty() ? _url : action);
@@ -191,6 +194,21 @@ bool HttpWebView::Press(const std::string& label) {
             const std::string query = fields.UrlEncoded();
             Navigate(query.empty() ? target : target + (target.find('?') == std::string::npos ? "?" : "&") + query);
         }
+        return true;
+    }
+    return false;
+}
+
+bool HttpWebView::Type(const std::string& name, const std::string& value) {
+    if (_request != 0 || _body.empty() || name.empty()) return false;
+    const std::string_view page = _body;
+    for (std::size_t in = page.find("<input"); in != std::string_view::npos; in = page.find("<input", in + 1)) {
+        const std::size_t end = page.find('>', in);
+        if (end == std::string_view::npos) break;
+        const std::string_view input = page.substr(in, end - in);
+        const std::string type = Attribute(input, "type");
+        if (Attribute(input, "name") != name || type == "hidden") continue;
+        _typed[name] = value;
         return true;
     }
     return false;

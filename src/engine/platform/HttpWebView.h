@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class HttpWebView : public WebView {
     // POST) whose visible text is `label`, on the page last finished. False when the page has
     // no such control.
     bool Press(const std::string& label);
+    // Types `value` into the page's text field named `name`, as a finger and keyboard would; the
+    // next Press of that field's form sends it. False when the page shown has no such field.
+    // Typed values are forgotten when another page loads.
+    bool Type(const std::string& name, const std::string& value);
     // The body of the page last finished ("" while loading).
     const std::string& PageText() const { return _body; }
 
@@ -54,6 +59,7 @@ class HttpWebView : public WebView {
     std::string _url;
     std::string _body;
     std::vector<std::string> _history;
+    std::map<std::string, std::string> _typed;
     bool _pushOnFinish = false;
     int _hops = 0;
     unsigned _generation = 0;  // moves on with every navigation a handler may start or stop

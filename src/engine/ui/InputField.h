@@ -63,6 +63,9 @@ class InputField : public Selectable {
     void DeleteForward();
     // The text as the label shows it (masked for passwords and PINs).
     std::string DisplayText() const;
+    // Shows the text again at the next frame: after contentType changed (a password shown or
+    // masked again).
+    void ForceLabelUpdate() { ++edit_->version; }
 
     void OnSelect() override;
     void OnDeselect() override;
