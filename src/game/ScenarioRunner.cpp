@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -104,6 +105,8 @@ bool PressControl(engine::World& world, const std::string& path, std::string& er
         const glm::vec4 r = rect->screenRect();
         press.position = press.pressPosition = {r.x + r.z / 2, r.y + r.w / 2};
     }
+    // Selected as a press selects it: a text field takes the keyboard from the one before.
+    if (engine::EventSystem* events = engine::EventSystem::current()) events->SetSelectedGameObject(object);
     handler->OnPointerDown(press);
     handler->OnPointerUp(press);
     handler->OnPointerClick(press);
