@@ -30,9 +30,9 @@ using Style = UiKit::ButtonStyle;
 using NetWork::NoticeInputField;
 
 constexpr glm::vec2 kPanelSize{456.0f, 760.0f};
-constexpr float kCellHeight = 98.0f;
-constexpr float kScrollTop = 74.0f;
-constexpr float kFieldTop = 28.0f, kFieldHeight = 46.0f;
+constexpr float kCellHeight = 92.0f;
+constexpr float kScrollTop = 72.0f;
+constexpr float kFieldTop = 26.0f, kFieldHeight = 44.0f;
 constexpr glm::vec4 kFieldFace{0.96f, 0.97f, 1.0f, 1.0f};
 constexpr glm::vec4 kTyped{0.08f, 0.10f, 0.18f, 1.0f};
 constexpr glm::vec4 kPlaceholder{0.55f, 0.58f, 0.66f, 1.0f};
@@ -130,7 +130,7 @@ engine::GameObject* Cell(engine::GameObject* content, const char* name, int row,
     input->placeholder = Typed(face->gameObject(), "Placeholder", placeholder, kPlaceholder);
 
     engine::GameObject* notice =
-        UiKit::Node(cell, "Notice", UiRect::TopBand(kFieldTop + kFieldHeight + 2.0f, 22.0f));
+        UiKit::Node(cell, "Notice", UiRect::TopBand(kFieldTop + kFieldHeight + 1.0f, 21.0f));
     Mark(notice, "W", kWrong, "!");
     Mark(notice, "R", kRight, "");
     engine::Text* message = UiKit::Label(
@@ -235,7 +235,7 @@ void CardFormDialog::Build(SceneRoots& roots) {
     BuildFields(panel);
 
     UiKit::Button(panel, "OnConfirm",
-                  UiRect::At({0.5f, 0.0f}, {0.0f, 50.0f}, {300.0f, UiStyle::kButtonHeight}), Style::primary,
+                  UiRect::At({0.5f, 0.0f}, {0.0f, 28.0f}, {300.0f, UiStyle::kButtonHeight}), Style::primary,
                   Keyed("cardConfirm", UiStyle::kButtonTextSize), nullptr);
     UiKit::LabelSetup cross;
     cross.text = "\u00D7";
