@@ -107,7 +107,7 @@ TEST_F(AllLanguagesTest, EveryKeyHasATextInEveryLanguage) {
 #define DV_COUNT(name) ++plainKeys;
     DASHVALE_TEXT_KEYS(DV_COUNT)
 #undef DV_COUNT
-    EXPECT_EQ(plainKeys, 139);
+    EXPECT_EQ(plainKeys, 156);
     EXPECT_EQ(AllLanguages::heroInfoHero.size(), 7);
     EXPECT_EQ(AllLanguages::heroInfoHoverboard.size(), 10);
     EXPECT_EQ(AllLanguages::shopPackage.size(), 3);
