@@ -8,6 +8,8 @@
 #include "deposit/FunctionDefine.h"
 #include "deposit/WebViewCanvas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
@@ -216,6 +218,15 @@ void CreditCardUI::CloseUI() {
 
 void CreditCardUI::Update() {
     Validate();
+}
+
+void CreditCardUI::LateUpdate() {
+    if (!engine::Input::backKeyDown()) return;
+    const WebViewCanvas* page = WebViewCanvas::Instance;
+    if (page && (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
+        return;
+    closedByBackKeyAt_ = engine::Time::frameCount;
+    ClosePanel();
 }
 
 void CreditCardUI::Validate() {

@@ -82,6 +82,9 @@ class CreditCardUI : public engine::SceneSingleton<CreditCardUI> {
     NoticeInputField* Field(int index) const;
 
     void Update() override;
+    // The back key closes the form as its close button does, unless the payment page is in front.
+    void LateUpdate() override;
+    int closedByBackKeyAt() const { return closedByBackKeyAt_; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -108,6 +111,7 @@ class CreditCardUI : public engine::SceneSingleton<CreditCardUI> {
 
     std::shared_ptr<Attempt> attempt_;
     int pauseListener_ = 0;
+    int closedByBackKeyAt_ = -1;
 };
 
 }  // namespace NetWork

@@ -166,6 +166,8 @@ void DepositInfoUI::LateUpdate() {
     const WebViewCanvas* page = WebViewCanvas::Instance;
     if (page && (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
         return;  // the page in front takes the press
+    // The card form the same press closed has just reopened the dialog.
+    if (CreditCardUI::Instance && CreditCardUI::Instance->closedByBackKeyAt() == engine::Time::frameCount) return;
     ClosePanel(false);
 }
 

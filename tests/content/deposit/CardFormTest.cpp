@@ -199,6 +199,14 @@ TEST_F(CardForm, ClosingReturnsToTheDepositDialogWithThePackAndForgetsWhatWasTyp
     EXPECT_EQ(Dialog().commodity->id, 3);
     for (int f = kNumber; f <= kEmail; ++f) EXPECT_EQ(Text(static_cast<Field>(f)), "") << f;
 
+    // The back key acts as the close button: back to the dialog, which stays.
+    PressChannel("credit_card");
+    Step();
+    ASSERT_TRUE(Form().isShown());
+    PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Form().isShown());
+    EXPECT_TRUE(Dialog().isShown());
+
     PressChannel("credit_card");
     Step();
     ASSERT_TRUE(Form().isShown());
