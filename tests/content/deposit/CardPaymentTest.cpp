@@ -92,6 +92,21 @@ TEST_F(CardPayment, TheVerificationPageTakesTheIssuersCodeAndThePackIsCreditedOn
     }
 }
 
+TEST_F(CardPayment, ThreeWrongCodesFailTheOrderAndNothingIsCredited) {
+    LaunchCharge();
+    ASSERT_TRUE(StepUntil([&] { return PageShown(); }));
+    std::string error;
+    for (const char* code : {"111111", "222222", "333333"})
+        ASSERT_TRUE(host->PressOnPaymentPage("Verify", 10.0f, kDt, error, {{"code", code}})) << error;
+    ASSERT_TRUE(StepUntil([&] { return Settled(); }));
+    Wait(1.0f);
+    EXPECT_TRUE(successes.empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(Modules::totalCoin, coinsBefore);
+    EXPECT_EQ(Page().confirmationsSent(), 1);
+    EXPECT_TRUE(Form().isShown()) << "the player may try again";
+}
+
 TEST_F(CardPayment, CompleteConfirmsAtOnceWithAFourDigitYear) {
     UseSettings(R"({"payCenterSandboxStep": "complete"})");
     LaunchCharge("122031");
