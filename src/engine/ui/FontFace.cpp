@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/ui/DigitGlyphs.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,20 @@ FontFace::Metrics FontFace::MetricsAt(int pixelSize) {
     return {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontLineSkip(font)};
 }
 
+const DigitGlyphs* FontFace::Digits(int pixelSize) {
+    TTF_Font* font = Get(pixelSize, false);
+    if (!font) return nullptr;
+    for (Instance& i : instances_)
+        if (i.font == font) {
+            if (!i.digits) i.digits = std::make_shared<DigitGlyphs>(font);
+            return i.digits.get();
+        }
+    return nullptr;
+}
+
 int FontFace::Measure(int pixelSize, bool rtl, const std::string& utf8) {
+    if (!rtl && DigitGlyphs::IsDigits(utf8))
+        if (const DigitGlyphs* digits = Digits(pixelSize); digits && digits->usable()) return digits->Width(utf8);
     TTF_Font* font = Get(pixelSize, rtl);
     if (!font || utf8.empty()) return 0;
     int w = 0, h = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace engine {
 // One face of a font file (a .ttc holds several), opened by SDL_ttf at the pixel sizes and
 // directions that labels ask for. Every opened instance gets its own script and direction
 // (never the library-wide setters, which leak into every font).
+class DigitGlyphs;
+
 class FontFace {
   public:
     struct Metrics {
@@ -34,6 +37,9 @@ class FontFace {
     Metrics MetricsAt(int pixelSize);
     // Advance width in pixels of UTF-8 text shaped at this size and direction.
     int Measure(int pixelSize, bool rtl, const std::string& utf8);
+    // The digits of this size, drawn once (null when the file cannot be opened); see
+    // DigitGlyphs::usable for whether they stand in for the font library's drawing.
+    const DigitGlyphs* Digits(int pixelSize);
 
   private:
     struct Instance {
@@ -41,6 +47,7 @@ class FontFace {
         bool rtl;
         TTF_Font* font;
         uint64_t lastUse;
+        std::shared_ptr<DigitGlyphs> digits = nullptr;  // made at the first run of digits
     };
     static constexpr size_t kMaxInstances = 12;
     TTF_Font* Open(int pixelSize, bool rtl);

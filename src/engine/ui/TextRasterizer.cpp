@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/ui/DigitGlyphs.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextShaper.h"
@@ -18,25 +19,33 @@ uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Source-over of one glyph surface (coverage in its alpha) tinted with the run colour.
-void Composite(SDL_Surface* s, int dx, int dy, const glm::vec4& color, int width, int height, uint8_t* dst) {
+// Source-over of one run's coverage (alpha at base[y * rowStride + x * pixelStride]) tinted
+// with the run colour.
+void Composite(const uint8_t* base, int w, int h, size_t rowStride, size_t pixelStride, int dx, int dy,
+               const glm::vec4& color, int width, int height, uint8_t* dst) {
     const uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b);
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    for (int y = 0; y < s->h; ++y) {
-        const int ty = dy + y;
-        if (ty < 0 || ty >= height) continue;
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const int tx = dx + x;
-            if (tx < 0 || tx >= width) continue;
-            const float sa = static_cast<float>(row[x] >> 24) / 255.0f * alpha;
+    const bool opaque = alpha == 1.0f;
+    const int x0 = std::max(0, -dx), x1 = std::min(w, width - dx);
+    for (int y = std::max(0, -dy); y < std::min(h, height - dy); ++y) {
+        const uint8_t* src = base + static_cast<size_t>(y) * rowStride + static_cast<size_t>(x0) * pixelStride;
+        uint8_t* p = dst + (static_cast<size_t>(dy + y) * width + dx + x0) * 4;
+        for (int x = x0; x < x1; ++x, src += pixelStride, p += 4) {
+            const uint8_t coverage = *src;
+            if (coverage == 0) continue;
+            if (p[3] == 0 && opaque) {  // nothing under it yet (most of a label): the ink as it is
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+                p[3] = coverage;
+                continue;
+            }
+            const float sa = static_cast<float>(coverage) / 255.0f * alpha;
             if (sa <= 0.0f) continue;
-            uint8_t* p = dst + (static_cast<size_t>(ty) * width + tx) * 4;
             const float da = p[3] / 255.0f;
             const float oa = sa + da * (1.0f - sa);
-            auto mix = [&](uint8_t src, uint8_t d) {
-                return static_cast<uint8_t>(std::lround((src * sa + d * da * (1.0f - sa)) / oa));
+            auto mix = [&](uint8_t ink, uint8_t d) {
+                return static_cast<uint8_t>(std::lround((ink * sa + d * da * (1.0f - sa)) / oa));
             };
             p[0] = mix(r, p[0]);
             p[1] = mix(g, p[1]);
@@ -60,6 +69,7 @@ bool TextRasterizer::Render(const TextLayout& layout, std::vector<uint8_t>& rgba
             TTF_Font* font = run.face->Get(layout.pixelSize, run.rtl());
             if (!font) continue;
             TextShaper::RunUtf8(layout, run, utf8_);
+            const int top = line.top + line.ascent - TTF_FontAscent(font);
             SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8_.c_str(), white);
             if (!surface) continue;  // only spaces, or an error: nothing to draw either way
             SDL_Surface* argb = surface;
@@ -67,8 +77,10 @@ bool TextRasterizer::Render(const TextLayout& layout, std::vector<uint8_t>& rgba
                 argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb) {
                 SDL_LockSurface(argb);
-                const int top = line.top + line.ascent - TTF_FontAscent(font);
-                Composite(argb, line.x + run.x, top, run.color, layout.width, layout.height, rgba.data());
+                // ARGB8888 words: alpha is the high byte, the fourth in memory.
+                Composite(static_cast<const uint8_t*>(argb->pixels) + 3, argb->w, argb->h,
+                          static_cast<size_t>(argb->pitch), 4, line.x + run.x, top, run.color, layout.width,
+                          layout.height, rgba.data());
                 SDL_UnlockSurface(argb);
                 if (argb != surface) SDL_FreeSurface(argb);
             }

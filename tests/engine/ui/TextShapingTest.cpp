@@ -13,6 +13,10 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/TextShaper.h"
+#include "engine/ui/DigitGlyphs.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 using namespace engine;
 
@@ -179,6 +183,50 @@ TEST(TextShaping, ColourTagColoursOnlyItsSpan) {
     EXPECT_EQ(white, 0);
     EXPECT_EQ(countRed(layout.runs[2].x + 1, layout.width, white), 0);
     EXPECT_GT(white, 20);
+}
+
+// Counting labels (score, coins) are drawn from the font's digits made once: for the faces and
+// sizes the game uses they are taken, and give the very widths and pixels the font library
+// gives for the whole run.
+TEST(TextShaping, RunsOfDigitsComeFromTheDigitsDrawnOnceExactlyAsTheFontLibraryDrawsThem) {
+    for (const char* language : {"EN", "SA", "JP"}) {
+        FontFace* face = FontLibrary::Instance().ForLanguage(language)->primary();
+        ASSERT_NE(face, nullptr);
+        for (int size : {20, 27, 36, 45, 54}) {
+            SCOPED_TRACE(std::string(language) + " at " + std::to_string(size));
+            const DigitGlyphs* digits = face->Digits(size);
+            ASSERT_NE(digits, nullptr);
+            EXPECT_TRUE(digits->usable());
+            if (!digits->usable()) continue;
+            TTF_Font* font = face->Get(size, false);
+            for (const std::string run : {"0004172", "1234567890", "7", "98765432109876543210"}) {
+                int w = 0, h = 0;
+                ASSERT_EQ(TTF_SizeUTF8(font, run.c_str(), &w, &h), 0);
+                EXPECT_EQ(face->Measure(size, false, run), w) << run;
+                SDL_Surface* s = TTF_RenderUTF8_Blended(font, run.c_str(), SDL_Color{255, 255, 255, 255});
+                ASSERT_NE(s, nullptr);
+                SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                std::vector<uint8_t> alpha;
+                int cw = 0, ch = 0;
+                digits->Coverage(run, alpha, cw, ch);
+                EXPECT_EQ(ch, argb->h);
+                int differing = 0;
+                for (int y = 0; y < std::min(ch, argb->h); ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+                    for (int x = 0; x < std::max(cw, argb->w); ++x) {
+                        const int expected = x < argb->w ? static_cast<int>(row[x] >> 24) : 0;
+                        const int got = x < cw ? alpha[static_cast<size_t>(y) * cw + x] : 0;
+                        differing += expected != got;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << run;
+                SDL_FreeSurface(argb);
+                SDL_FreeSurface(s);
+            }
+        }
+    }
+    EXPECT_FALSE(DigitGlyphs::IsDigits("12a"));
+    EXPECT_FALSE(DigitGlyphs::IsDigits(""));
 }
 
 using TextLabel = UiFixture;
