@@ -16,10 +16,11 @@ esac
 jobs=$(nproc)
 if (( sanitize )); then
   build="${DASHVALE_SANITIZE_BUILD_DIR:-$root/build/sanitize}"
-  # -O1 keeps the instrumented build and its stack traces quick; warnings are the normal
-  # build's business (the instrumentation makes GCC guess at a few more).
+  # -O0 with line tables only: the instrumented build compiles in about half the time of the
+  # normal one (the CI budget is mostly compiling) and its reports still name file and line.
+  # Warnings are the normal build's business (the instrumentation makes GCC guess at more).
   config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DDASHVALE_SANITIZE=ON -DDASHVALE_WERROR=OFF
-          "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
+          "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O0 -g1 -DNDEBUG")
 else
   build="${DASHVALE_BUILD_DIR:-$root/build/test}"
   config=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -28,6 +28,7 @@ bool IsHelp(const std::string& arg) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
+        std::fprintf(stderr, "dashvale-net: no command given\n");
         PrintHelp();
         return NetCommands::kExitUsage;
     }

@@ -234,10 +234,11 @@ TEST_F(NetToolTest, MissingKeysAndBadUsageAreClearErrors) {
         {net, {"charge-create", "--channel", "paypal", "--charge-id", "4294967297"}, 2, "32-bit whole number"},
         {net, {"kyc-status", "--level", "L1", "--wait", "inf"}, 2, "--wait needs a number above 0"},
         {net, {"kyc-status", "--level", "L1", "--wait", "86400"}, 2, "--wait 86400 is out of range"},
+        {net, {}, 2, "no command given"},
     };
     for (const auto& n : numbers) {
         ToolRun run = RunTool(n.program, n.args, env);
-        EXPECT_EQ(run.exit, n.exit) << n.args.back();
+        EXPECT_EQ(run.exit, n.exit) << n.message;
         EXPECT_NE(run.err.find(n.message), std::string::npos) << run.err;
     }
     ToolRun help = RunTool(net, {"--help"}, env);
