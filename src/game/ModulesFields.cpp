@@ -42,7 +42,7 @@ using NetWork::JsonValue;
                                             X(rangeReborn) X(rangeRunObj) X(rangeShowCoin) X(rangeTakeOff) X(rangeHireBack) X(                          \
                                                 timeShowChest) X(maxPitchCoin) X(minPitchCoin) X(numChangePith) X(timeShowInterstitial)                 \
                                                 X(runTimeShowInterstitial) X(                                                                           \
-                                                    KTCScenes) X(codeSkisReward) X(codeHeroReward) X(nextPageOpenBox)                                   \
+                                                    KTCScenes) X(codeSkisReward) X(codeHeroReward) X(nextPageOpenBox) X(itemBonusViewAds) X(numberSkisBonus) X(numberKeyBonus)                                   \
                                                     X(mainCharacter) X(itemSkis) X(itemShoeLeft) X(itemShoeRight) X(itemMagnet) X(                      \
                                                         itemRocket) X(itemCable) X(textCoinPlay) X(textScorePlay) X(textXPointPlay)                     \
                                                         X(textHighScore) X(panelShowEatItemsLeft) X(                                                    \

@@ -73,6 +73,7 @@ PageMainGame::PageMainGame() {
     RegisterMethod("EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys);
     RegisterMethod("UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis);
     RegisterMethod("UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey);
+    RegisterMethod("RefreshKeyAndSkisCount", &PageMainGame::RefreshKeyAndSkisCount);
     RegisterMethod("HideCarPolice", &PageMainGame::HideCarPolice);
     RegisterMethod("ShowRateBox", &PageMainGame::ShowRateBox);
     RegisterMethod("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge);
@@ -443,15 +444,27 @@ void PageMainGame::StepScoreToBeat() {
 // --- counters ---------------------------------------------------------------------------------------------
 
 void PageMainGame::RefreshKeyAndSkisCount() {
-    SetNumber(textTotalSkis.get(), Modules::totalSkis);
-    SetNumber(textTotalKeys.get(), Modules::totalKey);
-    // What the counters show now: a later change shows as "+N" from here.
-    oldValueSkis = Modules::totalSkis;
-    oldValueKeys = Modules::totalKey;
+    // The first time the counters simply show the totals. Afterwards a gain keeps its counter
+    // at the old count until the next check floats "+N" by it (rewards, keys of a run); a
+    // spend or an unchanged count is shown at once.
+    if (!countersShown_) {
+        countersShown_ = true;
+        oldValueSkis = Modules::totalSkis;
+        oldValueKeys = Modules::totalKey;
+    }
+    if (Modules::totalSkis <= oldValueSkis) {
+        oldValueSkis = Modules::totalSkis;
+        SetNumber(textTotalSkis.get(), Modules::totalSkis);
+    }
+    if (Modules::totalKey <= oldValueKeys) {
+        oldValueKeys = Modules::totalKey;
+        SetNumber(textTotalKeys.get(), Modules::totalKey);
+    }
 }
 
 void PageMainGame::EffectAddSkisKeys() {
-    if (Modules::statusGame != StatusGame::menu) return;
+    // A gain made on another page floats once the player is back on the menu.
+    if (Modules::statusGame != StatusGame::menu || !MainViewShown()) return;
     if (Modules::totalSkis != oldValueSkis) {
         if (Modules::totalSkis > oldValueSkis)
             ModulesItems::ShowPanelEffectAddPoint(Modules::totalSkis - oldValueSkis, glm::vec3(0.0f), parentSkis.get(),

@@ -164,6 +164,7 @@ class PageMainGame : public engine::Component {
     void PlayMenuMusic();
 
     bool playClicked_ = false;
+    bool countersShown_ = false;
     bool shownLastFrame_ = false;
     bool chaserPending_ = false;
     long long shownMissing_ = -1;

@@ -311,6 +311,22 @@ void Modules::ResetChallenge() {
     }
 }
 
+void Modules::RewardKeysSkis() {
+    if (itemBonusViewAds == "Skis") {
+        const int n = engine::Random::Range(RoundHalfEven(numberSkisBonus.x), RoundHalfEven(numberSkisBonus.y));
+        totalSkis = std::min(totalSkis + n, maxHoverboard);
+        SaveSkis();
+    } else if (itemBonusViewAds == "Key") {
+        totalKey += engine::Random::Range(RoundHalfEven(numberKeyBonus.x), RoundHalfEven(numberKeyBonus.y));
+        SaveKey();
+    }
+}
+
+bool Modules::CallMainPage(std::string_view method) {
+    engine::Component* page = pageMainGame.get();
+    return page && CallNamed(page->gameObject(), method);
+}
+
 float Modules::RunDistance(float numEditSpeed, float deltaTime) {
     return numEditSpeed * speedGame * speedAddMoreUse * deltaTime;
 }

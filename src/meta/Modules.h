@@ -187,6 +187,11 @@ class Modules {
     static inline std::string codeSkisReward = "002";
     static inline std::string codeHeroReward = "002";
     static inline std::string nextPageOpenBox = "ShowAchievement";
+    // The timed reward being given ("Key" or "Skis") and the ranges its amount is drawn from
+    // (lower bound included, upper excluded).
+    static inline std::string itemBonusViewAds = "Skis";
+    static inline glm::vec2 numberSkisBonus{1.0f, 3.0f};
+    static inline glm::vec2 numberKeyBonus{1.0f, 2.0f};
 
     // --- scene references (assigned by the main page, the loading and start-up objects) -----
     static inline SceneRef mainCharacter;
@@ -223,6 +228,11 @@ class Modules {
     static void UpdateValueSensitivity();
     static void ResetMissions();
     static void ResetChallenge();
+    // Gives the timed reward named by itemBonusViewAds and saves it; any other name gives nothing.
+    static void RewardKeysSkis();
+    // Calls a named operation of the main page (the object pageMainGame sits on); false when
+    // there is no main page or none of its components has that operation.
+    static bool CallMainPage(std::string_view method);
 
     // The track's distance for this frame: numEditSpeed × speedGame × speedAddMoreUse × dt.
     static float RunDistance(float numEditSpeed, float deltaTime);

@@ -21,15 +21,6 @@
 namespace Korvane::Dashvale {
 namespace {
 
-// A named operation of the main page (on the object Modules::pageMainGame sits on).
-bool CallMainPage(std::string_view method) {
-    engine::Component* input = Modules::pageMainGame.get();
-    if (!input) return false;
-    for (const auto& c : input->gameObject()->components())
-        if (c->HasMethod(method)) return c->CallMethod(method);
-    return false;
-}
-
 bool CallOnObject(engine::GameObject* object, std::string_view method) {
     if (!object) return false;
     for (const auto& c : object->components())
@@ -297,8 +288,8 @@ void PageShopItems::ButtonPlayClick() {
     LeavePage();
     // The main page's reset starts the run itself when it finds the flag set.
     if (Modules::statusGame == StatusGame::over) {
-        if (!CallMainPage("ResetGame")) Modules::ResetGame();
-    } else if (!CallMainPage("CheckTapNow")) {
+        if (!Modules::CallMainPage("ResetGame")) Modules::ResetGame();
+    } else if (!Modules::CallMainPage("CheckTapNow")) {
         engine::Log::Warning("PageShopItems: no main page to start the run");
     }
 }
@@ -306,7 +297,7 @@ void PageShopItems::ButtonPlayClick() {
 void PageShopItems::ButtonGoHomeClick() {
     DialogBox::ButtonSound();
     LeavePage();
-    if (Modules::statusGame == StatusGame::over && !CallMainPage("ResetGame")) Modules::ResetGame();
+    if (Modules::statusGame == StatusGame::over && !Modules::CallMainPage("ResetGame")) Modules::ResetGame();
 }
 
 void PageShopItems::ButtonRankClick() {

@@ -8,6 +8,7 @@
 #include "content/models/CharacterCatalog.h"
 #include "content/models/PatrolCarBuilder.h"
 #include "content/scenes/ChaserStage.h"
+#include "content/scenes/CooldownDialogs.h"
 #include "content/scenes/DebugKeys.h"
 #include "content/scenes/LanguageIcons.h"
 #include "content/scenes/LanguagePicker.h"
@@ -164,6 +165,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     SaveMeDialog::Attach(dialogs);
     MissionsDialog::Build(dialogs);
     ChallengeDialog::Build(dialogs);
+    CooldownDialogs::Build(dialogs);
     DialogShells(dialogs);
     ConnectPage(page, pages, dialogs);
     MissionPanels::Build(pages->FindChild("containMainGame/containUIPlay"));
