@@ -16,6 +16,7 @@
 #include "content/scenes/MenuLayer.h"
 #include "content/scenes/MissionPanels.h"
 #include "content/scenes/MissionsDialog.h"
+#include "content/scenes/MysteryBoxPage.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/ReminderAndStore.h"
 #include "content/scenes/SaveMeDialog.h"
@@ -160,7 +161,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     PageShells::Page(pages, "containAchievement", "topScore", dialogs);
     ShopPage::Build(pages, dialogs);
     PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
-    PageShells::Page(pages, "containOpenBox", "shopChestBox", dialogs);
+    MysteryBoxPage::Build(pages, dialogs);
     SettingsDialogs::Attach(pages, dialogs, ui.picker);
     SaveMeDialog::Attach(dialogs);
     MissionsDialog::Build(dialogs);

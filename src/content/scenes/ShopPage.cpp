@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/HudIcons.h"
+#include "content/scenes/PageParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
@@ -32,10 +33,6 @@ namespace {
 
 using Style = UiKit::ButtonStyle;
 
-constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.16f, 1.0f};
-constexpr glm::vec4 kCoinRim{0.78f, 0.52f, 0.05f, 1.0f};
-constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.8f};
-constexpr glm::vec4 kPillRim{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr glm::vec4 kRow{0.14f, 0.18f, 0.31f, 1.0f};
 constexpr glm::vec4 kBarBack{0.05f, 0.07f, 0.14f, 1.0f};
 constexpr glm::vec4 kBarFill{0.35f, 0.85f, 0.45f, 1.0f};
@@ -43,22 +40,11 @@ constexpr glm::vec4 kSubtle{0.72f, 0.78f, 0.92f, 1.0f};
 constexpr glm::vec4 kBoardBlue{0.30f, 0.75f, 1.0f, 1.0f};
 
 constexpr float kInset = 16.0f;
-constexpr float kTopBar = 56.0f;
+constexpr float kTopBar = PageParts::kTopBar;
 constexpr float kPanelTop = 214.0f;    // below the counters, the title and the tabs
 constexpr float kPanelBottom = 92.0f;  // above Home / Rank / Play
 constexpr float kItemHeight = 104.0f;
 constexpr float kItemOpenHeight = 178.0f;
-
-// Every label the page fills itself: it sets text and font in the current language.
-UiKit::LabelSetup PageText(int size, glm::vec4 color = UiStyle::kText,
-                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    UiKit::LabelSetup setup;
-    setup.localized = false;
-    setup.size = size;
-    setup.color = color;
-    setup.alignment = alignment;
-    return setup;
-}
 
 engine::Text* Keyed(PageShopItems& page, engine::Text* label, const char* key, bool notes = false,
                     int item = -1) {
@@ -66,48 +52,18 @@ engine::Text* Keyed(PageShopItems& page, engine::Text* label, const char* key, b
     return label;
 }
 
-engine::Image* Icon(engine::GameObject* parent, const char* name, const UiRect& rect,
-                    const engine::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f)) {
-    auto* image = UiKit::Node(parent, name, rect)->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-// A gold coin: a rim and a lighter face.
-void Coin(engine::GameObject* parent, const UiRect& rect) {
-    engine::Image* rim = Icon(parent, "Coin", rect, UiSprites::Circle(), kCoinRim);
-    Icon(rim->gameObject(), "Face", UiRect::Fill(rect.size.x * 0.14f), UiSprites::Circle(), kCoinGold);
-}
-
 // A round badge with a short mark: the picture of an item or a power-up.
 void Badge(engine::GameObject* parent, glm::vec4 color, const std::string& mark,
            const engine::Sprite* sprite) {
-    engine::Image* disc = Icon(parent, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {60.0f, 60.0f}),
-                               UiSprites::Circle(), color);
+    engine::Image* disc = PageParts::Icon(
+        parent, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {60.0f, 60.0f}), UiSprites::Circle(), color);
     if (sprite) {
-        Icon(disc->gameObject(), "Mark", UiRect::Fill(12.0f), *sprite);
+        PageParts::Icon(disc->gameObject(), "Mark", UiRect::Fill(12.0f), *sprite);
         return;
     }
-    UiKit::LabelSetup text = PageText(mark.size() > 1 ? 24 : 30);
+    UiKit::LabelSetup text = PageParts::PageText(mark.size() > 1 ? 24 : 30);
     text.text = mark;
     UiKit::Label(disc->gameObject(), "Mark", UiRect::Fill(4.0f), text);
-}
-
-engine::Text* CounterPill(engine::GameObject* bar, const char* name, const UiRect& rect,
-                          const std::function<void(engine::GameObject*)>& icon) {
-    engine::Image* pill = UiKit::Panel(bar, name, rect, kPillRim);
-    UiKit::Panel(pill->gameObject(), "Fill", UiRect::Fill(2.0f), kPill)->raycastTarget = false;
-    icon(pill->gameObject());
-    engine::Text* count =
-        UiKit::Label(pill->gameObject(), "Count", UiRect::Fill(),
-                     PageText(UiStyle::kLabelSize, UiStyle::kText, engine::TextAnchor::MiddleRight));
-    count->text = "0";
-    count->rectTransform()->SetOffsetMin({50.0f, 4.0f});
-    count->rectTransform()->SetOffsetMax({-14.0f, -4.0f});
-    return count;
 }
 
 template <class Action>
@@ -115,7 +71,7 @@ engine::Button* PageButton(engine::GameObject* parent, const char* name, const U
                            int size, PageShopItems& page, Action action, engine::Text** label = nullptr) {
     engine::Ref<PageShopItems> self(&page);
     engine::Button* button = UiKit::Button(
-        parent, name, rect, style, PageText(size),
+        parent, name, rect, style, PageParts::PageText(size),
         [self, action] {
             if (PageShopItems* p = self.get()) (p->*action)();
         },
@@ -126,10 +82,7 @@ engine::Button* PageButton(engine::GameObject* parent, const char* name, const U
 
 void TopBar(engine::GameObject* container, PageShopItems& page) {
     engine::GameObject* bar = UiKit::Node(container, "TopBar", UiRect::TopBand(kInset, kTopBar, kInset));
-    page.textCoin = CounterPill(bar, "CoinCounter", UiRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, kTopBar}),
-                                [](engine::GameObject* pill) {
-                                    Coin(pill, UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 34.0f}));
-                                });
+    page.textCoin = PageParts::CoinPill(bar);
     // The coin counter is also the way to the coin packs.
     engine::GameObject* coinPill = page.textCoin->gameObject()->parent();
     auto* buy = coinPill->AddComponent<engine::Button>();
@@ -138,26 +91,23 @@ void TopBar(engine::GameObject* container, PageShopItems& page) {
     buy->onClick.AddListener([self] {
         if (PageShopItems* p = self.get()) p->ButtonBuyCoinClick();
     });
-    page.textKey = CounterPill(
-        bar, "KeyCounter", UiRect::At({0.0f, 0.5f}, {160.0f, 0.0f}, {118.0f, kTopBar}),
-        [](engine::GameObject* pill) {
-            Icon(pill, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {36.0f, 36.0f}), HudIcons::Key());
-        });
+    page.textKey = PageParts::KeyPill(bar);
     // The best score: its caption above the number that counts up.
     engine::GameObject* best =
         UiKit::Node(bar, "BestScore", UiRect::At({1.0f, 0.5f}, {0.0f, 0.0f}, {170.0f, kTopBar}));
     Keyed(page,
           UiKit::Label(best, "Caption", UiRect::TopBand(0.0f, 22.0f),
-                       PageText(18, kSubtle, engine::TextAnchor::MiddleRight)),
+                       PageParts::PageText(18, kSubtle, engine::TextAnchor::MiddleRight)),
           "playHighScore");
-    page.textHighScore = UiKit::Label(best, "Value", UiRect::TopBand(22.0f, 34.0f),
-                                      PageText(30, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
+    page.textHighScore =
+        UiKit::Label(best, "Value", UiRect::TopBand(22.0f, 34.0f),
+                     PageParts::PageText(30, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
 }
 
 void Tabs(engine::GameObject* container, PageShopItems& page) {
     engine::Text* title =
         UiKit::Label(container, "Title", UiRect::TopBand(kInset + kTopBar + 8.0f, 56.0f, 20.0f),
-                     PageText(44, UiStyle::kAccent));
+                     PageParts::PageText(44, UiStyle::kAccent));
     Keyed(page, title, "menuShop");
     engine::GameObject* tabs = UiKit::Node(container, "Tabs", UiRect::TopBand(146.0f, 56.0f, kInset));
     const float width = (480.0f - 2.0f * kInset - 16.0f) / 3.0f;
@@ -203,6 +153,8 @@ void OpenMysteryBox() {
         return;
     }
     Modules::nextPageOpenBox = "ShopItems";
+    // The bought box is one more to open: the page opens only boxes that are there.
+    ++Modules::totalMysteryBox;
     if (engine::GameObject* shop = Modules::containShopItem.get()) shop->SetActive(false);
     boxes->SetActive(true);
     if (engine::GameObject* camera = boxes->FindChild("MainCamera"))
@@ -236,19 +188,19 @@ void ItemRow(engine::GameObject* list, engine::ScrollRect* scroll, PageShopItems
     Badge(head, look.color, look.mark, look.sprite);
     if (look.code == 2) {
         // The hoverboard badge: the board seen from above.
-        Icon(head->FindChild("Icon"), "Board", UiRect::Centre({0.0f, 0.0f}, {40.0f, 16.0f}),
-             UiSprites::Rounded(), kBoardBlue);
+        PageParts::Icon(head->FindChild("Icon"), "Board", UiRect::Centre({0.0f, 0.0f}, {40.0f, 16.0f}),
+                        UiSprites::Rounded(), kBoardBlue);
     }
-    engine::Text* name =
-        UiKit::Label(head, "Name", UiRect::At({0.0f, 1.0f}, {84.0f, -14.0f}, {168.0f, 34.0f}),
-                     PageText(UiStyle::kLabelSize, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+    engine::Text* name = UiKit::Label(
+        head, "Name", UiRect::At({0.0f, 1.0f}, {84.0f, -14.0f}, {168.0f, 34.0f}),
+        PageParts::PageText(UiStyle::kLabelSize, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     name->rectTransform()->pivot = {0.0f, 1.0f};
     Keyed(page, name, look.name);
     auto* row = entry->gameObject()->AddComponent<BuyItemController>();
     row->codeItem = look.code;
     if (look.code == 3) row->onBought = OpenMysteryBox;
     row->textNote = UiKit::Label(head, "TextNote", UiRect::At({0.0f, 1.0f}, {84.0f, -50.0f}, {168.0f, 28.0f}),
-                                 PageText(20, kSubtle, engine::TextAnchor::MiddleLeft));
+                                 PageParts::PageText(20, kSubtle, engine::TextAnchor::MiddleLeft));
     row->textNote->rectTransform()->pivot = {0.0f, 1.0f};
     page.listSingleItems.emplace_back(row);
 
@@ -256,14 +208,14 @@ void ItemRow(engine::GameObject* list, engine::ScrollRect* scroll, PageShopItems
     engine::GameObject* price =
         UiKit::Node(head, "Price", UiRect::At({1.0f, 1.0f}, {-14.0f, -10.0f}, {128.0f, 30.0f}));
     price->GetComponent<engine::RectTransform>()->pivot = {1.0f, 1.0f};
-    Coin(price, UiRect::At({0.0f, 0.5f}, {4.0f, 0.0f}, {24.0f, 24.0f}));
-    UiKit::LabelSetup cost = PageText(24, UiStyle::kAccent, engine::TextAnchor::MiddleRight);
+    PageParts::Coin(price, UiRect::At({0.0f, 0.5f}, {4.0f, 0.0f}, {24.0f, 24.0f}));
+    UiKit::LabelSetup cost = PageParts::PageText(24, UiStyle::kAccent, engine::TextAnchor::MiddleRight);
     cost.text = std::to_string(BuyItemController::Price(look.code));
     UiKit::Label(price, "TextCost", UiRect::Fill(), cost)->rectTransform()->SetOffsetMin({34.0f, 0.0f});
     engine::Ref<BuyItemController> buyer(row);
     engine::Button* buy = UiKit::Button(
         head, "ButtonBuy", UiRect::At({1.0f, 0.0f}, {-14.0f, 10.0f}, {128.0f, 48.0f}), Style::primary,
-        PageText(24),
+        PageParts::PageText(24),
         [buyer] {
             if (BuyItemController* b = buyer.get()) b->OnBuyBtn();
         },
@@ -275,9 +227,10 @@ void ItemRow(engine::GameObject* list, engine::ScrollRect* scroll, PageShopItems
     engine::GameObject* detail = UiKit::Node(
         entry->gameObject(), "Detail", UiRect::TopBand(kItemHeight - 6.0f, kItemOpenHeight - kItemHeight));
     detail->SetActive(false);
-    Keyed(page, UiKit::Label(detail, "Text", UiRect::Fill(10.0f), PageText(UiStyle::kNoteSize, kSubtle)),
+    Keyed(page,
+          UiKit::Label(detail, "Text", UiRect::Fill(10.0f), PageParts::PageText(UiStyle::kNoteSize, kSubtle)),
           look.detail, true);
-    UiKit::LabelSetup more = PageText(26, UiStyle::kText);
+    UiKit::LabelSetup more = PageParts::PageText(26, UiStyle::kText);
     more.text = "i";
     // The list finds an entry's part by name, right below the entry.
     engine::Button* down = UiKit::Button(entry->gameObject(), "ButDown",
@@ -298,7 +251,7 @@ void ItemRow(engine::GameObject* list, engine::ScrollRect* scroll, PageShopItems
 void BuyItemPanel(engine::GameObject* container, PageShopItems& page) {
     engine::GameObject* panel = PanelArea(container, "panelBuyItem");
     page.panelBuyItem = panel;
-    Keyed(page, UiKit::Label(panel, "Title", UiRect::TopBand(0.0f, 34.0f), PageText(24, kSubtle)),
+    Keyed(page, UiKit::Label(panel, "Title", UiRect::TopBand(0.0f, 34.0f), PageParts::PageText(24, kSubtle)),
           "shopSingleUse");
     engine::Image* view =
         UiKit::Panel(panel, "List", UiRect::Fill(), glm::vec4(0.0f, 0.0f, 0.0f, 0.01f), false);
@@ -340,7 +293,7 @@ void UpgradeRow(engine::GameObject* panel, PageShopItems& page, int code, const 
     Badge(rowObject, color, mark, sprite);
     engine::Text* title =
         UiKit::Label(rowObject, "Name", UiRect::At({0.0f, 1.0f}, {84.0f, -8.0f}, {200.0f, 30.0f}),
-                     PageText(24, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+                     PageParts::PageText(24, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     title->rectTransform()->pivot = {0.0f, 1.0f};
     Keyed(page, title, name);
 
@@ -363,7 +316,7 @@ void UpgradeRow(engine::GameObject* panel, PageShopItems& page, int code, const 
     row->progressBox = fill;
     engine::Text* note =
         UiKit::Label(rowObject, "TextNote", UiRect::At({0.0f, 0.0f}, {84.0f, 8.0f}, {230.0f, 28.0f}),
-                     PageText(22, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+                     PageParts::PageText(22, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     note->rectTransform()->pivot = {0.0f, 0.0f};
     row->textNote = note;
 
@@ -372,9 +325,9 @@ void UpgradeRow(engine::GameObject* panel, PageShopItems& page, int code, const 
         UiKit::Node(rowObject, "PanelBuy", UiRect::At({1.0f, 0.5f}, {-10.0f, 0.0f}, {132.0f, 52.0f}));
     holder->GetComponent<engine::RectTransform>()->pivot = {1.0f, 0.5f};
     engine::Button* button = UiKit::Button(holder, "ButtonBuy", UiRect::Centre({0.0f, 0.0f}, {132.0f, 52.0f}),
-                                           Style::secondary, PageText(24), {}, false);
+                                           Style::secondary, PageParts::PageText(24), {}, false);
     engine::GameObject* face = button->gameObject();
-    Coin(face, UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {26.0f, 26.0f}));
+    PageParts::Coin(face, UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {26.0f, 26.0f}));
     engine::Text* cost = face->FindChild("Text")->GetComponent<engine::Text>();
     cost->alignment = engine::TextAnchor::MiddleRight;
     cost->rectTransform()->SetOffsetMin({42.0f, 6.0f});
@@ -396,7 +349,7 @@ void UpgradeRow(engine::GameObject* panel, PageShopItems& page, int code, const 
 void UpgradesPanel(engine::GameObject* container, PageShopItems& page) {
     engine::GameObject* panel = PanelArea(container, "panelUpgrades");
     page.panelUpgrades = panel;
-    Keyed(page, UiKit::Label(panel, "Title", UiRect::TopBand(0.0f, 34.0f), PageText(22, kSubtle)),
+    Keyed(page, UiKit::Label(panel, "Title", UiRect::TopBand(0.0f, 34.0f), PageParts::PageText(22, kSubtle)),
           "shopDetailUpgrades", true);
     struct Look {
         const char* name;
@@ -420,7 +373,8 @@ void UpgradesPanel(engine::GameObject* container, PageShopItems& page) {
     }
     engine::GameObject* board = panel->FindChild("Upgrade5/Icon");
     if (board)
-        Icon(board, "Board", UiRect::Centre({0.0f, 0.0f}, {40.0f, 16.0f}), UiSprites::Rounded(), kBoardBlue);
+        PageParts::Icon(board, "Board", UiRect::Centre({0.0f, 0.0f}, {40.0f, 16.0f}), UiSprites::Rounded(),
+                        kBoardBlue);
     panel->SetActive(false);
 }
 
@@ -429,7 +383,7 @@ void UpgradesPanel(engine::GameObject* container, PageShopItems& page) {
 void PackCard(engine::GameObject* grid, PageShopItems& page, const PageShopItems::ProductData& product,
               const UiRect& rect, int tag) {
     auto* pack = UiKit::Button(grid, "Pack" + std::to_string(product.index), rect, Style::secondary,
-                               PageText(20), {}, false);
+                               PageParts::PageText(20), {}, false);
     engine::GameObject* card = pack->gameObject();
     card->FindChild("Text")->SetActive(false);
     auto* buyer = card->AddComponent<BuyCoinController>();
@@ -438,9 +392,9 @@ void PackCard(engine::GameObject* grid, PageShopItems& page, const PageShopItems
     pack->onClick.AddListener([self] {
         if (BuyCoinController* b = self.get()) b->OnBuyBtn();
     });
-    Coin(card, UiRect::At({0.0f, 1.0f}, {14.0f, -14.0f}, {36.0f, 36.0f}));
+    PageParts::Coin(card, UiRect::At({0.0f, 1.0f}, {14.0f, -14.0f}, {36.0f, 36.0f}));
     card->FindChild("Coin")->GetComponent<engine::RectTransform>()->pivot = {0.0f, 1.0f};
-    UiKit::LabelSetup coins = PageText(32, UiStyle::kText, engine::TextAnchor::MiddleLeft);
+    UiKit::LabelSetup coins = PageParts::PageText(32, UiStyle::kText, engine::TextAnchor::MiddleLeft);
     coins.text = std::to_string(product.coinCount);
     engine::Text* count = UiKit::Label(
         card, "Coins", UiRect::At({0.0f, 1.0f}, {58.0f, -12.0f}, {rect.size.x - 70.0f, 40.0f}), coins);
@@ -450,7 +404,7 @@ void PackCard(engine::GameObject* grid, PageShopItems& page, const PageShopItems
                      UiStyle::kPrimary);
     price->rectTransform()->pivot = {0.5f, 0.0f};
     price->raycastTarget = false;
-    UiKit::LabelSetup money = PageText(26, UiStyle::kTextDark);
+    UiKit::LabelSetup money = PageParts::PageText(26, UiStyle::kTextDark);
     money.text = "$" + NetWork::HelperFuncs::AutoDoubleCash(product.amount);
     UiKit::Label(price->gameObject(), "Text", UiRect::Fill(4.0f), money);
     if (tag >= 0) {
@@ -458,7 +412,7 @@ void PackCard(engine::GameObject* grid, PageShopItems& page, const PageShopItems
             card, "Tag", UiRect::At({1.0f, 1.0f}, {-6.0f, 10.0f}, {150.0f, 26.0f}), UiStyle::kClose);
         ribbon->rectTransform()->pivot = {1.0f, 1.0f};
         ribbon->raycastTarget = false;
-        Keyed(page, UiKit::Label(ribbon->gameObject(), "Text", UiRect::Fill(3.0f), PageText(16)),
+        Keyed(page, UiKit::Label(ribbon->gameObject(), "Text", UiRect::Fill(3.0f), PageParts::PageText(16)),
               "shopPackage", false, tag);
     }
 }
@@ -471,7 +425,7 @@ void BuyCoinPanel(engine::GameObject* container, PageShopItems& page) {
         UiKit::Node(panel, "Balance", UiRect::TopBand(0.0f, 44.0f, 0.0f))->AddComponent<BuyItemController>();
     balance->codeItem = 0;
     balance->textNote = UiKit::Label(balance->gameObject(), "TextNote", UiRect::Fill(),
-                                     PageText(24, kSubtle, engine::TextAnchor::MiddleLeft));
+                                     PageParts::PageText(24, kSubtle, engine::TextAnchor::MiddleLeft));
     balance->textNote->rectTransform()->SetOffsetMax({-70.0f, 0.0f});
     page.listSingleItems.emplace_back(balance);
     engine::Ref<PageShopItems> self(&page);

@@ -151,13 +151,22 @@ TEST_F(MainGameScene, TheEndOfARunOpensTheRightPage) {
         Modules::scorePlayer = c.score;
         Modules::totalMysteryBox = c.boxes;
         Modules::nextPageOpenBox = "";
+        auto* standIn = Ui(std::string("Pages/") + c.page + "/MainCamera")->GetComponent<PageStandIn>();
+        const int started = standIn ? standIn->startCount() : 0;
         Modules::HandleGameOver();
         Step();
         EXPECT_EQ(host->ShownPages(), Strings{c.page});
-        auto* page = Ui(std::string("Pages/") + c.page + "/MainCamera")->GetComponent<PageStandIn>();
-        EXPECT_EQ(page->startCount(), 1);
         if (std::string(c.page) == "containOpenBox") {
             EXPECT_EQ(Modules::nextPageOpenBox, "ShowAchievement");
+            // The back key is the page's tap: it opens the box, and after the reward it moves on.
+            PressKey(engine::KeyCode::Escape);
+            Wait(1.1f);
+            EXPECT_EQ(Modules::totalMysteryBox, 0);
+            PressKey(engine::KeyCode::Escape);
+            EXPECT_EQ(host->ShownPages(), Strings{"containAchievement"});
+        } else {
+            ASSERT_NE(standIn, nullptr);
+            EXPECT_EQ(standIn->startCount(), started + 1);
         }
         PressKey(engine::KeyCode::Escape);
         EXPECT_EQ(host->ShownPages(), Strings{"containMainGame"});

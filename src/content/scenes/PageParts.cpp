@@ -1,0 +1,75 @@
+#include "content/scenes/PageParts.h"
+
+#include <string>
+
+#include "content/scenes/HudIcons.h"
+#include "content/scenes/UiSprites.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.8f};
+constexpr glm::vec4 kPillRim{1.0f, 1.0f, 1.0f, 0.45f};
+
+}  // namespace
+
+UiKit::LabelSetup PageParts::PageText(int size, glm::vec4 color, engine::TextAnchor alignment) {
+    UiKit::LabelSetup setup;
+    setup.localized = false;
+    setup.size = size;
+    setup.color = color;
+    setup.alignment = alignment;
+    return setup;
+}
+
+engine::Image* PageParts::Icon(engine::GameObject* parent, const char* name, const UiRect& rect,
+                               const engine::Sprite& sprite, glm::vec4 color) {
+    auto* image = UiKit::Node(parent, name, rect)->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->type = engine::Image::Type::Sliced;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+void PageParts::Coin(engine::GameObject* parent, const UiRect& rect) {
+    engine::Image* rim = Icon(parent, "Coin", rect, UiSprites::Circle(), kCoinRim);
+    Icon(rim->gameObject(), "Face", UiRect::Fill(rect.size.x * 0.14f), UiSprites::Circle(), kCoinGold);
+}
+
+engine::Text* PageParts::CounterPill(engine::GameObject* bar, const char* name, const UiRect& rect,
+                                     const std::function<void(engine::GameObject*)>& icon) {
+    engine::Image* pill = UiKit::Panel(bar, name, rect, kPillRim);
+    UiKit::Panel(pill->gameObject(), "Fill", UiRect::Fill(2.0f), kPill)->raycastTarget = false;
+    icon(pill->gameObject());
+    engine::Text* count =
+        UiKit::Label(pill->gameObject(), "Count", UiRect::Fill(),
+                     PageText(UiStyle::kLabelSize, UiStyle::kText, engine::TextAnchor::MiddleRight));
+    // A named string: GCC 12 misreads a literal assigned here as an overlapping copy.
+    static const std::string kZero = "0";
+    count->text = kZero;
+    count->rectTransform()->SetOffsetMin({50.0f, 4.0f});
+    count->rectTransform()->SetOffsetMax({-14.0f, -4.0f});
+    return count;
+}
+
+engine::Text* PageParts::CoinPill(engine::GameObject* bar, float x) {
+    return CounterPill(bar, "CoinCounter", UiRect::At({0.0f, 0.5f}, {x, 0.0f}, {150.0f, kTopBar}),
+                       [](engine::GameObject* pill) {
+                           Coin(pill, UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 34.0f}));
+                       });
+}
+
+engine::Text* PageParts::KeyPill(engine::GameObject* bar, float x) {
+    return CounterPill(
+        bar, "KeyCounter", UiRect::At({0.0f, 0.5f}, {x, 0.0f}, {118.0f, kTopBar}),
+        [](engine::GameObject* pill) {
+            Icon(pill, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {36.0f, 36.0f}), HudIcons::Key());
+        });
+}
+
+}  // namespace Korvane::Dashvale
