@@ -29,7 +29,7 @@ using NetWork::JsonValue;
                     gameGuide) X(indexTypeTerrain) X(indexRunTerrain) X(pointRunTerrain) X(pointHeroTerrain)                                            \
                     X(listCodeTerrain) X(totalUseGame) X(valueSensitivity) X(volumeBackground) X(                                                       \
                         volumeAction) X(clickRate) X(bonusFirst) X(bonusWin) X(totalWin) X(codeHeroUse)                                                 \
-                        X(codeSkisUse) X(listHeroUnlock) X(listSkisUnlock) X(versionCode) X(indexLanguage) X(                                           \
+                        X(codeSkisUse) X(listHeroUnlock) X(listSkisUnlock) X(listHeroUse) X(listSkisUse) X(versionCode) X(indexLanguage) X(                                           \
                             reducedEffect) X(skyEffect) X(countryEnemy) X(curvedWorld) X(coinMaxInvite) X(coinBonusInvite) X(fbName) X(dataMissionsUse) \
                             X(dataMissionsNew) X(dataMissionsOld) X(dataChallengeUse) X(dataChallengeNew) X(dataChallengeOld) X(                        \
                                 newMissions) X(newChallenge) X(autoGetMissions) X(autoGetChallenge) X(indexItemMissions) X(totalItemMissions)           \

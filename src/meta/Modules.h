@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
+#include "meta/HeroEntry.h"
 #include "meta/ListChallengeClass.h"
 #include "meta/ListMissionsClass.h"
 #include "meta/StatusGame.h"
@@ -97,6 +98,9 @@ class Modules {
     static inline std::string codeSkisUse = "001";
     static inline std::vector<std::string> listHeroUnlock = {"001"};
     static inline std::vector<std::string> listSkisUnlock = {"001"};
+    // The characters and hoverboards in shop order (ListCharacterUse puts the scene's here).
+    static inline std::vector<HeroEntry> listHeroUse;
+    static inline std::vector<SkisEntry> listSkisUse;
     static inline int versionCode = 2;
     static inline int indexLanguage = 0;
     static inline int reducedEffect = 0;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "content/models/BoardBuilder.h"
+#include "content/models/BoardCatalog.h"
 #include "content/models/GearBuilder.h"
 #include "content/models/GearMounts.h"
 #include "content/models/Pose.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/ChangeMeshHoverboard.h"
 #include "game/ItemAddHero.h"
 #include "game/MagnetController.h"
 #include "game/PlaySparksSkis.h"
@@ -54,6 +57,24 @@ engine::ParticleSystem* Sparks(engine::GameObject& board, const char* name, floa
     return system;
 }
 
+// Every board's look, taken from a board built for it, so a copy of the template can wear any.
+std::vector<SetupMeshHoverboard> BoardLooks(engine::GameObject& scratch) {
+    std::vector<SetupMeshHoverboard> looks;
+    for (const BoardLook& look : BoardCatalog::Boards()) {
+        engine::GameObject* board = BoardBuilder::Build(look, &scratch);
+        SetupMeshHoverboard entry;
+        entry.id = std::string(look.code);
+        if (auto* deck = board->GetComponent<engine::MeshRenderer>())
+            entry.mesh = deck->mesh, entry.material = deck->material;
+        engine::GameObject* glow = board->FindChild("Glow");
+        if (auto* pads = glow ? glow->GetComponent<engine::MeshRenderer>() : nullptr)
+            entry.glowMesh = pads->mesh, entry.glowMaterial = pads->material;
+        looks.push_back(std::move(entry));
+        engine::Object::Destroy(board);
+    }
+    return looks;
+}
+
 engine::GameObject* Named(engine::GameObject* model, const char* role) {
     if (model) model->name = role;
     return model;
@@ -66,6 +87,9 @@ engine::GameObject* PowerUpModels::Board(engine::GameObject& holder, std::string
     if (!board) return nullptr;
     Mount(*board, "Skis");
     Pull(*board, MagnetController::TypeMagnet::hoverboard);
+    // The chosen board can change after the template is made: each copy takes its look when shown.
+    engine::GameObject::Create("ChangeMesh", board)->AddComponent<ChangeMeshHoverboard>()->listHoverboard =
+        BoardLooks(holder);
     auto* sparks = board->AddComponent<PlaySparksSkis>();
     sparks->parLeft = Sparks(*board, "SparksLeft", -1.0f);
     sparks->parRight = Sparks(*board, "SparksRight", 1.0f);

@@ -10,6 +10,7 @@
 #include "content/scenes/ChaserStage.h"
 #include "content/scenes/CooldownDialogs.h"
 #include "content/scenes/DebugKeys.h"
+#include "content/scenes/HeroPage.h"
 #include "content/scenes/LanguageIcons.h"
 #include "content/scenes/LanguagePicker.h"
 #include "content/scenes/MenuBackdrop.h"
@@ -157,7 +158,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     ui.picker->listRefreshLanguage = {root, page.gameObject()};
 
     MenuLayer::Build(pages, ui.picker, page);
-    PageShells::Page(pages, "containHeroConstruct", "heroCharacters", dialogs);
+    HeroPage::Build(pages, dialogs);
     PageShells::Page(pages, "containAchievement", "topScore", dialogs);
     ShopPage::Build(pages, dialogs);
     PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
