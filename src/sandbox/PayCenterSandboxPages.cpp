@@ -13,13 +13,16 @@ std::string Document(std::string_view title, const std::string& body) {
 
 }  // namespace
 
-std::string PayCenterSandboxPages::Escape(std::string_view text) { return HtmlText::Escape(text); }
+std::string PayCenterSandboxPages::Escape(std::string_view text) {
+    return HtmlText::Escape(text);
+}
 
 std::string PayCenterSandboxPages::CheckoutPage(const Checkout& c) {
-    std::string body = "<h1>" + Escape(c.title) + " (sandbox)</h1>\n" + "<p>Order <span id=\"order_no\">" +
-                       Escape(c.orderNo) + "</span></p>\n" + "<p>Amount <span id=\"amount\">" +
-                       Escape(c.amount) + " " + Escape(c.currency) + "</span></p>\n" +
-                       "<p><a id=\"pay\" href=\"" + Escape(c.payUrl) + "\">Pay</a></p>\n" +
+    std::string body = "<h1>" + Escape(c.title) + " (sandbox)</h1>\n" +
+                       "<p><strong>This is a sandbox: no real money moves.</strong></p>\n" +
+                       "<p>Order <span id=\"order_no\">" + Escape(c.orderNo) + "</span></p>\n" +
+                       "<p>Amount <span id=\"amount\">" + Escape(c.amount) + " " + Escape(c.currency) +
+                       "</span></p>\n" + "<p><a id=\"pay\" href=\"" + Escape(c.payUrl) + "\">Pay</a></p>\n" +
                        "<p><a id=\"cancel\" href=\"" + Escape(c.cancelUrl) + "\">Cancel</a></p>\n";
     return Document(c.title, body);
 }

@@ -20,7 +20,9 @@ bool IsId(const std::string& text, std::size_t maxLength) {
     return true;
 }
 
-std::string Escaped(const std::string& text) { return HtmlText::Escape(text); }
+std::string Escaped(const std::string& text) {
+    return HtmlText::Escape(text);
+}
 
 std::string Money(double amount) {
     char text[32];
@@ -68,9 +70,9 @@ void PaymentPage::Install(httplib::Server& http) {
         if (order->status != GameServerStore::kCreated)
             return Page(res, 409, "Order closed", "<p>This order is already paid or cancelled.</p>");
         Page(res, 200, "Sandbox payment",
-             "<p>Order " + Escaped(order->order_id) + " via " + Escaped(order->channel) + ": $" +
-                 Money(order->amount) + "</p>" + Button(kPayPath, *order, "Pay") +
-                 Button(kCancelPath, *order, "Cancel"));
+             std::string("<p><strong>This is a sandbox: no real money moves.</strong></p>") + "<p>Order " +
+                 Escaped(order->order_id) + " via " + Escaped(order->channel) + ": $" + Money(order->amount) +
+                 "</p>" + Button(kPayPath, *order, "Pay") + Button(kCancelPath, *order, "Cancel"));
     });
     auto settle = [this](bool pay) {
         return [this, pay](const httplib::Request& req, httplib::Response& res) {

@@ -65,3 +65,28 @@ TEST_F(DepositFlowTest, TheBackKeyClosesThePageFirstThenTheDialogAndLeavesTheSho
 
 }  // namespace
 }  // namespace deposittest
+
+namespace deposittest {
+namespace {
+
+TEST_F(DepositFlowTest, TheSandboxPagesSayNoRealMoneyMovesInBothFlows) {
+    for (const char* settings : {"{}", R"({"isPayCenter": true})"}) {
+        UseSettings(settings);
+        LaunchToShop();
+        BuyPack(3);
+        PressChannel("paypal");
+        ASSERT_TRUE(StepUntil([&] { return PageShown(); })) << settings;
+        EXPECT_TRUE(Page().gameObject()->FindChild("MobilePlatform/Sandbox")->activeSelf());
+        ASSERT_TRUE(StepUntil([&] {
+            engine::HttpWebView* view = Korvane::Dashvale::GameHost::PaymentWebView();
+            return view && !view->IsLoading() && !view->PageText().empty();
+        }));
+        EXPECT_NE(Korvane::Dashvale::GameHost::PaymentWebView()->PageText().find("no real money moves"),
+                  std::string::npos)
+            << settings;
+        host.reset();
+    }
+}
+
+}  // namespace
+}  // namespace deposittest
