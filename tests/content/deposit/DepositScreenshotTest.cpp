@@ -8,6 +8,7 @@
 
 #include "../scenes/ShotFixture.h"
 #include "deposit/DepositInfoUI.h"
+#include "deposit/WaittingUI.h"
 #include "deposit/WebViewCanvas.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
@@ -64,7 +65,13 @@ class DepositScreenshots : public scenetest::ShotFixture {
         ASSERT_FALSE(opened->empty()) << "the page went to the browser";
         EXPECT_NE(opened->back().find("/gs/pay?"), std::string::npos);
         Tap(PageObject("Editor/Close"));
-        Wait(1.0f);
+        // Closing confirms the order; its waiting indicator covers the screen until the answer.
+        const auto closed = std::chrono::steady_clock::now();
+        auto* waiting = NetWork::WaittingUI::Instance;
+        while (waiting && waiting->HasOpenedUI() &&
+               std::chrono::steady_clock::now() - closed < std::chrono::seconds(10))
+            Step();
+        Wait(0.3f);
         Tap(Deposit("No_Main/OnClose"));
         Wait(0.3f);
     }

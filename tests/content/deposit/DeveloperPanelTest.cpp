@@ -78,7 +78,7 @@ TEST_F(DeveloperPanel, CopyTakesTheFirstScriptAndTheContactMailGoesToTheSupportA
     Tap(Editor("js/Copy"));
     EXPECT_EQ(engine::Device::Instance().Clipboard(), "function all(){}");
     Tap(Editor("Close"));
-    Wait(1.0f);
+    ASSERT_TRUE(StepUntil([&] { return Settled() && !Waiting(); })) << "closing confirms the page";
 
     BuyPack(3);
     opened->clear();
