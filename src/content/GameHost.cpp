@@ -228,6 +228,22 @@ bool GameHost::PressOnPaymentPage(const std::string& label, float seconds, float
     return false;
 }
 
+bool GameHost::WaitForPaymentOutcome(float seconds, float dt) {
+    auto over = [] {
+        const auto* page = NetWork::WebViewCanvas::Instance;
+        const bool waiting = NetWork::WaittingUI::Instance && NetWork::WaittingUI::Instance->HasOpenedUI();
+        return page && page->buyStatus >= 2 && !page->gameObject()->activeInHierarchy() && !waiting;
+    };
+    const int frames = static_cast<int>(std::ceil(seconds / dt));
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0;; ++i) {
+        if (over()) return true;
+        if (i >= frames && std::chrono::steady_clock::now() - start >= std::chrono::duration<float>(seconds))
+            return false;
+        Step(dt);
+    }
+}
+
 bool GameHost::SaveScreenshot(const std::string& path) {
     if (!renderer_) return false;
     return engine::Screenshot::Save(path, renderer_->targetWidth(), renderer_->targetHeight());
@@ -278,6 +294,18 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
             }
         }
         return PressOnPaymentPage(press->AsString(), static_cast<float>(limit), frameTime, error, typed);
+    });
+    runner.AddStep("waitPayment", [this, frameTime](const NetWork::JsonValue& step, std::string& error) {
+        const NetWork::JsonValue* seconds = step.Find("seconds");
+        double limit = 10.0;
+        if (seconds) {
+            if (!seconds->IsNumber() || !(seconds->AsNumber() > 0.0) || seconds->AsNumber() > 600.0)
+                return error = "seconds must lie in (0, 600]", false;
+            limit = seconds->AsNumber();
+        }
+        if (WaitForPaymentOutcome(static_cast<float>(limit), frameTime)) return true;
+        error = "the payment did not end within " + std::to_string(limit) + " s";
+        return false;
     });
     runner.AddStep("screenshot", [this](const NetWork::JsonValue& step, std::string& error) {
         const NetWork::JsonValue* file = step.Find("file");

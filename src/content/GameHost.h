@@ -73,7 +73,8 @@ class GameHost {
     // The scenario dump: "scene", "pages", "dialogs", then every Modules field by its name.
     NetWork::JsonValue Dump() const;
     // Gives a scenario runner the dump, "set" through the Modules fields, and the steps
-    // {"do":"waitScene","name":N[,"seconds":S]}, {"do":"webPage","press":LABEL[,"seconds":S]} and,
+    // {"do":"waitScene","name":N[,"seconds":S]}, {"do":"webPage","press":LABEL[,"seconds":S]},
+    // {"do":"waitPayment"[,"seconds":S]} and,
     // in rendering runs, {"do":"screenshot","file":F}.
     // `frameTime` is the runner's frame step.
     void AttachScenario(ScenarioRunner& runner, float frameTime);
@@ -87,6 +88,9 @@ class GameHost {
     // `typed` fills text fields of the page (name, text) before the press.
     bool PressOnPaymentPage(const std::string& label, float seconds, float dt, std::string& error,
                             const std::vector<std::pair<std::string, std::string>>& typed = {});
+    // Steps frames until the payment page's confirmation has been answered and no waiting
+    // indicator shows (at most `seconds`, on the game and the wall clock); false when it has not.
+    bool WaitForPaymentOutcome(float seconds, float dt);
     // Writes what the last frame drew as PNG; false without a renderer or when writing fails.
     bool SaveScreenshot(const std::string& path);
 

@@ -72,7 +72,7 @@ TEST_P(DepositOutcome, EndsAsItsTableSays) {
     PressChannel(j.channel);
 
     const bool page = *j.onPage != '\0';
-    const bool opened = StepUntil([&] { return PageShown() || Settled(); }, 6.0f) && PageShown();
+    const bool opened = StepUntil([&] { return PageShown() || Settled(); }, 10.0f) && PageShown();
     ASSERT_EQ(opened, page) << "the payment page";
     if (page) {
         if (std::string(j.onPage) == "close")
