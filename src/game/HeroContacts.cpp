@@ -353,7 +353,7 @@ void HeroContacts::TakeItem(HeroController& runner, ItemInformation& item) {
     const glm::vec3 point = object->transform()->position();
     switch (kind) {
         case TypeItems::coin: {
-            if (object->GetComponent<MoveToMagnet>()) return;  // the magnet takes it
+            if (MoveToMagnet::Flying(*object)) return;  // the magnet takes it
             const auto& children = object->children();
             if (!children.empty() && !children.front()->activeSelf()) return;
             break;

@@ -133,7 +133,7 @@ void ItemInformation::FixedUpdate() {
 }
 
 bool ItemInformation::RevealAllowed() const {
-    if (!checkShowItems || GetComponent<MoveToMagnet>()) return false;
+    if (!checkShowItems || MoveToMagnet::Flying(*gameObject())) return false;
     if (heightItem ? !AnyFlightRuns() : GroundFlightRuns()) return false;
     const float z = transform()->position().z;
     return z <= Modules::rangeShowCoin && z > HeroZ();

@@ -19,7 +19,7 @@ constexpr float kOwnLane = 0.5f;
 bool VisibleCoin(const engine::GameObject& object) {
     const auto* item = object.GetComponent<ItemInformation>();
     if (!item || item->typeItem != TypeItems::coin) return false;
-    if (object.GetComponent<MoveToMagnet>()) return false;
+    if (MoveToMagnet::Flying(object)) return false;
     const auto& children = object.children();
     return children.empty() || children.front()->activeSelf();
 }
@@ -76,7 +76,11 @@ void MagnetController::FixedUpdate() {
 }
 
 void MagnetController::SetupCoins(engine::GameObject& coinSet, engine::GameObject& objectFollow) {
-    auto* mover = coinSet.AddComponent<MoveToMagnet>();
+    auto* mover = coinSet.GetComponent<MoveToMagnet>();
+    if (mover)
+        mover->Rearm();
+    else
+        mover = coinSet.AddComponent<MoveToMagnet>();
     mover->myMagnet = &objectFollow;
     mover->speedMove = speedMove;
     mover->radiusEnd = radiusEnd;

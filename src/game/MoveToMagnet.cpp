@@ -62,7 +62,18 @@ void MoveToMagnet::DestroyMe() {
     if (auto* trigger = GetComponent<engine::Collider>()) trigger->SetEnabled(true);
     if (auto* item = GetComponent<ItemInformation>()) item->ResetItem();
     object->SetActive(false);
-    engine::Object::Destroy(this);
+    SetEnabled(false);
+}
+
+void MoveToMagnet::Rearm() {
+    begun_ = false;
+    done_ = false;
+    SetEnabled(true);
+}
+
+bool MoveToMagnet::Flying(const engine::GameObject& object) {
+    const auto* mover = object.GetComponent<MoveToMagnet>();
+    return mover && mover->enabled();
 }
 
 }  // namespace Korvane::Dashvale

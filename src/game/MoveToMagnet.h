@@ -21,8 +21,14 @@ class MoveToMagnet : public engine::Component {
 
     // Leaves the track (so it no longer moves with it) and turns its trigger off.
     void Begin();
-    // Back on its segment where it was, trigger on, reset and hidden; the mover goes.
+    // Back on its segment where it was, trigger on, reset and hidden; the mover switches off and
+    // stays on the coin for its next flight (coins come round with their pooled segments).
     void DestroyMe();
+    // Ready for another flight: a mover that was switched off by DestroyMe.
+    void Rearm();
+
+    // Whether the object is a coin on its way to a magnet.
+    static bool Flying(const engine::GameObject& object);
 
     void FixedUpdate() override;
 

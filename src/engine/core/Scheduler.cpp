@@ -14,8 +14,14 @@ Scheduler::Scheduler() {
     due_.reserve(256);
 }
 
+const std::string* Scheduler::Name(std::string_view method) {
+    for (const std::string& name : names_)
+        if (name == method) return &name;
+    return &names_.emplace_back(method);
+}
+
 void Scheduler::Add(Component* owner, std::string_view method, double due, float interval) {
-    entries_.push_back({owner, std::string(method), due, interval, nextSequence_++, true});
+    entries_.push_back({owner, Name(method), due, interval, nextSequence_++, true});
 }
 
 void Scheduler::Cancel(const Component* owner) {
@@ -26,13 +32,13 @@ void Scheduler::Cancel(const Component* owner) {
 
 void Scheduler::Cancel(const Component* owner, std::string_view method) {
     for (auto& e : entries_)
-        if (e.owner == owner && e.method == method) e.live = false;
+        if (e.owner == owner && *e.method == method) e.live = false;
     Compact();
 }
 
 bool Scheduler::IsScheduled(const Component* owner, std::string_view method) const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.live && e.owner == owner && e.method == method; });
+                       [&](const Entry& e) { return e.live && e.owner == owner && *e.method == method; });
 }
 
 bool Scheduler::IsScheduled(const Component* owner) const {
@@ -54,7 +60,7 @@ void Scheduler::RunDue(double now) {
         // Index access only: a call may schedule more and grow the vector.
         if (!entries_[index].live) continue;
         Component* owner = entries_[index].owner;
-        const std::string method = entries_[index].method;
+        const std::string& method = *entries_[index].method;
         if (entries_[index].interval > 0.0f)
             entries_[index].due += entries_[index].interval;
         else

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,18 @@ public:
 private:
     struct Entry {
         Component* owner;
-        std::string method;
+        const std::string* method;  // in names_
         double due;
         float interval;  // < 0: once
         uint64_t sequence;
         bool live;
     };
     void Compact();
+    const std::string* Name(std::string_view method);
     std::vector<Entry> entries_;
+    // Every method name ever scheduled, once: an Invoke in the middle of a run asks for no
+    // memory (names longer than a short string would), and entries copy a pointer.
+    std::deque<std::string> names_;
     std::vector<size_t> due_;  // scratch, reused every frame
     uint64_t nextSequence_ = 0;
     bool running_ = false;

@@ -31,6 +31,7 @@ World::World(Options options) : options_(options), previous_(current), active_(s
     if (options_.seed != 0) Random::InitState(options_.seed);
     pendingStart_.reserve(1024);
     toDestroy_.reserve(256);
+    destroying_.reserve(256);
     for (Registry* r : {&fixed_, &update_, &late_}) r->items.reserve(1024);
 }
 
@@ -272,12 +273,14 @@ void World::RunDelayedDestroys() {
 
 void World::DestroyMarked() {
     // Destroy hooks may mark more objects: loop until the list stays empty.
+    // The two lists trade places, so both keep their room from frame to frame.
     for (int round = 0; round < 16 && !toDestroy_.empty(); ++round) {
-        auto batch = std::move(toDestroy_);
-        toDestroy_.clear();
-        for (auto& weak : batch)
+        destroying_.clear();
+        std::swap(destroying_, toDestroy_);
+        for (auto& weak : destroying_)
             if (auto target = weak.lock()) DestroyNow(target.get());
     }
+    destroying_.clear();
 }
 
 void World::DestroyNow(Object* object) {

@@ -108,6 +108,7 @@ private:
     Registry fixed_{0, {}, 0}, update_{1, {}, 0}, late_{2, {}, 0};
     std::vector<Component*> pendingStart_;
     std::vector<std::weak_ptr<Object>> toDestroy_;
+    std::vector<std::weak_ptr<Object>> destroying_;  // DestroyMarked's batch
     std::vector<std::pair<double, std::weak_ptr<Object>>> delayedDestroy_;
     std::vector<WorldSystem*> systems_;
     Scheduler scheduler_;

@@ -18,36 +18,29 @@ btVector3 ToBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
 
-// The Bullet class a shape of these dimensions is made of.
-int ShapeClass(const Collider::WorldShape& w) {
-    using Kind = Collider::Shape::Kind;
-    return w.kind == Kind::Capsule ? 2 + w.axis : static_cast<int>(w.kind);
-}
-
-// Makes the shape in `storage` when given (the old shape of the same class, destroyed), else
-// in new memory.
-btCollisionShape* MakeShape(const Collider::WorldShape& w, btCollisionShape* storage) {
+// Makes the shape in `storage`, which is room enough for any of them.
+btCollisionShape* MakeShape(const Collider::WorldShape& w, void* storage) {
     using Kind = Collider::Shape::Kind;
     switch (w.kind) {
         case Kind::Box: {
             glm::vec3 half = glm::max(w.halfExtents, glm::vec3(kMinimumExtent));
             float margin = std::min(kDefaultMargin, 0.5f * std::min({half.x, half.y, half.z}));
-            btBoxShape* box = storage ? new (storage) btBoxShape(ToBt(half)) : new btBoxShape(ToBt(half));
+            btBoxShape* box = new (storage) btBoxShape(ToBt(half));
             box->setMargin(margin);
             return box;
         }
         case Kind::Sphere: {
             const float radius = std::max(w.radius, kMinimumExtent);
-            return storage ? new (storage) btSphereShape(radius) : new btSphereShape(radius);
+            return new (storage) btSphereShape(radius);
         }
         case Kind::Capsule: {
             float radius = std::max(w.radius, kMinimumExtent);
             float length = std::max(w.halfLength * 2.0f, 0.0f);
             if (w.axis == 0)
-                return storage ? new (storage) btCapsuleShapeX(radius, length) : new btCapsuleShapeX(radius, length);
+                return new (storage) btCapsuleShapeX(radius, length);
             if (w.axis == 2)
-                return storage ? new (storage) btCapsuleShapeZ(radius, length) : new btCapsuleShapeZ(radius, length);
-            return storage ? new (storage) btCapsuleShape(radius, length) : new btCapsuleShape(radius, length);
+                return new (storage) btCapsuleShapeZ(radius, length);
+            return new (storage) btCapsuleShape(radius, length);
         }
     }
     return nullptr;
@@ -60,12 +53,14 @@ BulletCollider::BulletCollider(Collider& c, BulletScene& s)
       transform(c.transform()),
       scene(&s),
       id(c.GetInstanceID()),
-      object(std::make_unique<btCollisionObject>()) {
+      object(&objectStorage_) {
     object->setUserIndex(kObjectTag);
     object->setUserPointer(this);
 }
 
-BulletCollider::~BulletCollider() = default;
+BulletCollider::~BulletCollider() {
+    if (shape) shape->~btCollisionShape();
+}
 
 void BulletCollider::Reuse(Collider& c) {
     collider = &c;
@@ -87,12 +82,12 @@ void BulletCollider::Reuse(Collider& c) {
     queryStamp = 0;
     // Rebuilt in its own storage: no Bullet state of the previous collider (activation, island,
     // timers) carries over, and no memory is asked for.
-    btCollisionObject* o = object.get();
+    btCollisionObject* o = object;
     o->~btCollisionObject();
     new (o) btCollisionObject();
     o->setUserIndex(kObjectTag);
     o->setUserPointer(this);
-    if (shape) o->setCollisionShape(shape.get());
+    if (shape) o->setCollisionShape(shape);
 }
 
 bool BulletCollider::NeedsRebuild(const Collider::WorldShape& w) const {
@@ -109,19 +104,12 @@ bool BulletCollider::NeedsRebuild(const Collider::WorldShape& w) const {
 }
 
 void BulletCollider::Rebuild(const Collider::WorldShape& w) {
-    const int kind = ShapeClass(w);
-    if (shape && kind == shapeClass) {
-        // Made again where the old one is: pooled colliders coming back at another size ask
-        // for no memory, and nothing of the old shape's state is left.
-        btCollisionShape* old = shape.release();
-        old->~btCollisionShape();
-        shape.reset(MakeShape(w, old));
-    } else {
-        shape.reset(MakeShape(w, nullptr));
-    }
-    shapeClass = kind;
+    // Nothing of the old shape's state is left, and pooled colliders coming back at another size
+    // ask for no memory.
+    if (shape) shape->~btCollisionShape();
+    shape = MakeShape(w, shapeStorage_);
     shape->setUserPointer(this);
-    object->setCollisionShape(shape.get());
+    object->setCollisionShape(shape);
 }
 
 btTransform BulletCollider::Pose() const {

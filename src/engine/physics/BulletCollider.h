@@ -1,8 +1,8 @@
 #pragma once
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "engine/physics/Collider.h"
 
@@ -35,8 +35,8 @@ class BulletCollider {
 
     // Whether the world dimensions differ from those the current shape was built for.
     bool NeedsRebuild(const Collider::WorldShape& shape) const;
-    // A shape for these dimensions, made again in the old one's storage when it is of the same
-    // class; the old one must no longer be in use (unplace first).
+    // A shape for these dimensions, made in the old one's place; the old one must no longer be in
+    // use (unplace first).
     void Rebuild(const Collider::WorldShape& shape);
     btTransform Pose() const;
 
@@ -51,9 +51,10 @@ class BulletCollider {
     BulletBody* owner = nullptr;
     Placement placement = Placement::None;
     int childIndex = -1;  // in the owner's compound, after its last rebuild
-    std::unique_ptr<btCollisionShape> shape;
-    int shapeClass = -1;  // the Bullet class of `shape`
-    std::unique_ptr<btCollisionObject> object;
+    // The shape and the standalone collision object live in the record itself, so a new record
+    // asks for no memory beyond its share of the scene's block.
+    btCollisionShape* shape = nullptr;  // in shapeStorage_, once made
+    btCollisionObject* object;          // &objectStorage_
 
     // What the last sync saw.
     Collider::Shape local;
@@ -67,6 +68,13 @@ class BulletCollider {
     uint32_t movedIn = 0;    // the scene's step it was last placed anew or moved for
     bool poseDirty = false;  // a compound child whose pose must be re-read
     uint32_t queryStamp = 0;
+
+  private:
+    static constexpr size_t kShapeBytes =
+        std::max({sizeof(btBoxShape), sizeof(btSphereShape), sizeof(btCapsuleShape), sizeof(btCapsuleShapeX),
+                  sizeof(btCapsuleShapeZ)});
+    btCollisionObject objectStorage_;
+    alignas(16) unsigned char shapeStorage_[kShapeBytes];
 };
 
 }  // namespace engine

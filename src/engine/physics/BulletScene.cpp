@@ -363,10 +363,10 @@ void BulletScene::Unplace(BulletCollider& slot) {
     // Bullet does not wake a sleeping body whose support goes away.
     if (slot.placement != Placement::None) WakeTouching(slot);
     if (slot.placement == Placement::Standalone) {
-        world_->removeCollisionObject(slot.object.get());
+        world_->removeCollisionObject(slot.object);
     } else if (slot.placement == Placement::Compound && slot.owner) {
         BulletBody& body = *slot.owner;
-        if (slot.shape) body.compound->removeChildShape(slot.shape.get());
+        if (slot.shape) body.compound->removeChildShape(slot.shape);
         auto& list = body.children;
         list.erase(std::remove(list.begin(), list.end(), &slot), list.end());
         body.compoundDirty = true;
@@ -403,19 +403,7 @@ void BulletScene::Sync() {
         SyncBodySettings(*body);
         SyncBodyPose(*body);
     }
-    // Every collider is looked at each step: what the next ones read is asked for ahead, so
-    // the walk does not wait on memory at each of them.
-    constexpr size_t kAhead = 4;
-    const size_t n = colliders_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            const BulletCollider* next = colliders_[i + kAhead];
-            __builtin_prefetch(next->collider);
-            __builtin_prefetch(next->transform);
-            __builtin_prefetch(next->object.get());
-        }
-        SyncCollider(*colliders_[i]);
-    }
+    for (auto& slot : colliders_) SyncCollider(*slot);
     ownersDirty_ = false;
     for (auto& body : bodies_) SyncCompound(*body);
 }
@@ -610,7 +598,7 @@ void BulletScene::RebuildCompound(BulletBody& body) {
     uint32_t layers = 0, collides = 0;
     for (size_t i = 0; i < children.size(); ++i) {
         BulletCollider& child = *children[i];
-        compound.addChildShape(ChildPose(body, child), child.shape.get());
+        compound.addChildShape(ChildPose(body, child), child.shape);
         child.childIndex = static_cast<int>(i);
         child.poseDirty = false;
         layers |= 1u << child.layer;
