@@ -688,7 +688,12 @@ void HeroController::PlayRunClip() {
             return;
     }
     bool board = typeAniRun == T::runSkis || typeAniRun == T::runSkisMagnet;
-    if (board && skisHide) skisHide->SetActive(true);
+    // Shown again it is no longer hidden: a board removed later is kept for the next one and
+    // must not come back through this reference.
+    if (board && skisHide) {
+        skisHide->SetActive(true);
+        skisHide = nullptr;
+    }
     CallAniNew(*clip, typeAniRun, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }
 

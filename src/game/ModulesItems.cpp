@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -70,6 +71,33 @@ void Fill(engine::GameObject& panel, TypeItems codeItem, const engine::Sprite& i
                 codeItem == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : std::string();
 }
 
+// A removed model stays on its bone, switched off, under its name with this ending, for the
+// next power-up of its kind: a power-up's start makes nothing new after the first of its kind.
+constexpr std::string_view kSpare = "~spare";
+
+engine::GameObject* SpareModel(engine::GameObject& bone, const engine::GameObject& itemAdd,
+                               const std::string& nameItem) {
+    for (const auto& child : bone.children()) {
+        const auto* setup = child->GetComponent<ItemAddHero>();
+        if (setup && setup->madeFrom == &itemAdd && !child->activeSelf() && !child->IsMarkedForDestroy() &&
+            child->name.size() == nameItem.size() + kSpare.size() && child->name.starts_with(nameItem) &&
+            child->name.ends_with(kSpare))
+            return child.get();
+    }
+    return nullptr;
+}
+
+// A timer panel that closed, kept switched off under the panel holder for the next power-up.
+PanelShowUseItem* SparePanel() {
+    engine::GameObject* holder = Modules::containMesItems.get();
+    if (!holder) return nullptr;
+    for (const auto& child : holder->children())
+        if (auto* panel = child->GetComponent<PanelShowUseItem>();
+            panel && panel->Gone() && !child->activeSelf() && !child->IsMarkedForDestroy())
+            return panel;
+    return nullptr;
+}
+
 engine::GameObject* FindIn(engine::GameObject& node, const std::string& name) {
     for (const auto& child : node.children()) {
         if (child->name == name) return child.get();
@@ -117,8 +145,11 @@ void ModulesItems::SetPanelShowItem(TypeItems codeItem, const engine::Sprite& ic
         return;
     }
     const int slot = FreeSlot();
-    engine::GameObject* panel = engine::GameObject::Instantiate(*prefab, Modules::containMesItems.get());
-    panel->name = std::string("Panel") + std::string(TypeItemsName(codeItem));
+    PanelShowUseItem* spare = SparePanel();
+    if (spare) spare->Reuse();
+    engine::GameObject* panel = spare ? spare->gameObject()
+                                      : engine::GameObject::Instantiate(*prefab, Modules::containMesItems.get());
+    panel->name.assign("Panel").append(TypeItemsName(codeItem));
     auto* timer = panel->GetComponent<PanelShowUseItem>();
     timer->numberSlot = slot;
     timer->codeItemNow = codeItem;
@@ -149,7 +180,11 @@ engine::GameObject* ModulesItems::SetModelUseItem(engine::Transform* tran, const
         engine::Log::Warning("power-ups: no bone '" + entry->nameBoneAdd + "' for " + nameItem);
         return nullptr;
     }
-    engine::GameObject* model = engine::GameObject::Instantiate(*itemAdd, bone);
+    engine::GameObject* model = SpareModel(*bone, *itemAdd, nameItem);
+    if (!model) {
+        model = engine::GameObject::Instantiate(*itemAdd, bone);
+        model->GetComponent<ItemAddHero>()->madeFrom = itemAdd;
+    }
     model->name = nameItem;
     engine::Transform* t = model->transform();
     t->SetLocalPosition(entry->localPoint);
@@ -163,8 +198,14 @@ void ModulesItems::RemoveModelUseItem(engine::Transform* tran, const std::string
     // A model of that name can be there twice for a frame (removed and attached again), so
     // the ones already going are skipped.
     while (engine::GameObject* model = FindDeep(tran, nameItem)) {
-        model->name += "~";
-        engine::Object::Destroy(model);
+        const auto* setup = model->GetComponent<ItemAddHero>();
+        if (setup && setup->madeFrom) {
+            model->name.append(kSpare);
+            model->SetActive(false);
+        } else {
+            model->name += "~";
+            engine::Object::Destroy(model);
+        }
     }
 }
 

@@ -69,7 +69,19 @@ void PanelShowUseItem::DestroyPanel() {
     CancelInvoke();
     if (handleContent) EndPowerUp();
     MoveUpHigherSlots();
-    engine::Object::Destroy(gameObject());
+    Retire();
+}
+
+void PanelShowUseItem::Retire() {
+    gameObject()->SetActive(false);
+}
+
+void PanelShowUseItem::Reuse() {
+    destroyed_ = false;
+    closing_ = false;
+    handleContent = true;
+    runTimeCool = 0;
+    totalTime = 0;
 }
 
 // Jetpack and hoverbike timers end nothing here: their flight ends at its landing.
@@ -127,7 +139,7 @@ void PanelShowUseItem::FixedUpdate() {
         // A crash ends every timer; the flags go with the continue or the next run.
         destroyed_ = true;
         CancelInvoke();
-        engine::Object::Destroy(gameObject());
+        Retire();
         return;
     }
     if (runTimeCool < totalTime) {

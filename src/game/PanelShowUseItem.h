@@ -37,7 +37,10 @@ class PanelShowUseItem : public engine::Component {
     void ResetTime(glm::vec2 newTime);
     void RemovePanel(bool handleContentInput);
     void SetClosePanel();
+    // Ends the panel: switched off and kept under its holder for the next power-up (Gone()).
     void DestroyPanel();
+    // A panel that is gone, ready to be filled and shown again as if new.
+    void Reuse();
     // Puts the panel in its column at its row.
     void PlaceInSlot();
     bool Closing() const { return closing_; }
@@ -51,6 +54,7 @@ class PanelShowUseItem : public engine::Component {
     void ShowProgress();
     void EndPowerUp();
     void MoveUpHigherSlots();
+    void Retire();
 
     bool closing_ = false;
     bool destroyed_ = false;
