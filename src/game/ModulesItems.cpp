@@ -1,6 +1,7 @@
 #include "game/ModulesItems.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,13 +44,23 @@ PanelShowUseItem* PanelOf(TypeItems codeItem) {
 }
 
 // With the item buttons shown (head starts or score boosters owned) they take the left column.
+// The slots in use are marked in a word (a power-up start asks for no memory); slots past it
+// are looked up panel by panel.
 int FreeSlot() {
-    std::vector<int> used;
-    ForEachPanel([&](PanelShowUseItem& panel) { used.push_back(panel.numberSlot); });
+    uint64_t used = 0;
+    ForEachPanel([&](PanelShowUseItem& panel) {
+        if (panel.numberSlot >= 0 && panel.numberSlot < 64) used |= uint64_t{1} << panel.numberSlot;
+    });
+    auto taken = [&](int slot) {
+        if (slot < 64) return ((used >> slot) & 1u) != 0;
+        bool found = false;
+        ForEachPanel([&](PanelShowUseItem& panel) { found = found || panel.numberSlot == slot; });
+        return found;
+    };
     const bool buttonsShown = Modules::totalHeadStart > 0 || Modules::totalScoreBooster > 0;
     const int step = buttonsShown ? 2 : 1;
     for (int slot = buttonsShown ? 1 : 0;; slot += step)
-        if (std::find(used.begin(), used.end(), slot) == used.end()) return slot;
+        if (!taken(slot)) return slot;
 }
 
 void Open(engine::GameObject& panel) {
@@ -207,6 +218,39 @@ void ModulesItems::RemoveModelUseItem(engine::Transform* tran, const std::string
             engine::Object::Destroy(model);
         }
     }
+}
+
+void ModulesItems::PrepareModelUseItem(engine::Transform* tran, const std::string& codeBody,
+                                       engine::GameObject* itemAdd, const std::string& nameItem) {
+    // A template in view would put its copy in view: only hidden ones are copied ahead.
+    if (!tran || !itemAdd || itemAdd->activeInHierarchy()) return;
+    const auto* setup = itemAdd->GetComponent<ItemAddHero>();
+    const SetupItemBody* entry = setup ? setup->Find(codeBody) : nullptr;
+    engine::GameObject* bone = entry ? FindDeep(tran, entry->nameBoneAdd) : nullptr;
+    if (!bone || SpareModel(*bone, *itemAdd, nameItem)) return;
+    // Copied switched off, so the copy wakes nothing until a power-up switches it on.
+    const bool shown = itemAdd->activeSelf();
+    itemAdd->SetActive(false);
+    engine::GameObject* model = engine::GameObject::Instantiate(*itemAdd, bone);
+    itemAdd->SetActive(shown);
+    model->GetComponent<ItemAddHero>()->madeFrom = itemAdd;
+    model->name = nameItem + std::string(kSpare);
+}
+
+void ModulesItems::PreparePanels(int panels) {
+    engine::GameObject* prefab = PanelTemplate();
+    engine::GameObject* holder = Modules::containMesItems.get();
+    if (!prefab || !holder || prefab->activeInHierarchy()) return;
+    int spare = 0;
+    for (const auto& child : holder->children())
+        if (auto* panel = child->GetComponent<PanelShowUseItem>();
+            panel && panel->Gone() && !child->activeSelf() && !child->IsMarkedForDestroy())
+            ++spare;
+    const bool shown = prefab->activeSelf();
+    prefab->SetActive(false);
+    for (; spare < panels; ++spare)
+        engine::GameObject::Instantiate(*prefab, holder)->GetComponent<PanelShowUseItem>()->MakeSpare();
+    prefab->SetActive(shown);
 }
 
 engine::GameObject* ModulesItems::HideModelUseItem(engine::Transform* tran, const std::string& nameItem) {

@@ -71,6 +71,11 @@ void MoveToMagnet::Rearm() {
     SetEnabled(true);
 }
 
+void MoveToMagnet::Prepare(engine::GameObject& coin) {
+    if (coin.GetComponent<MoveToMagnet>()) return;
+    coin.AddComponent<MoveToMagnet>()->SetEnabled(false);
+}
+
 bool MoveToMagnet::Flying(const engine::GameObject& object) {
     const auto* mover = object.GetComponent<MoveToMagnet>();
     return mover && mover->enabled();

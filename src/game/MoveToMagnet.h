@@ -27,6 +27,9 @@ class MoveToMagnet : public engine::Component {
     // Ready for another flight: a mover that was switched off by DestroyMe.
     void Rearm();
 
+    // Gives a pooled coin its mover, switched off, when the pool is made: a magnet in the middle
+    // of a run then only switches it on.
+    static void Prepare(engine::GameObject& coin);
     // Whether the object is a coin on its way to a magnet.
     static bool Flying(const engine::GameObject& object);
 

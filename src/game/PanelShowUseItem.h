@@ -41,6 +41,8 @@ class PanelShowUseItem : public engine::Component {
     void DestroyPanel();
     // A panel that is gone, ready to be filled and shown again as if new.
     void Reuse();
+    // A panel made ahead (switched off): gone until it is reused.
+    void MakeSpare() { destroyed_ = true; }
     // Puts the panel in its column at its row.
     void PlaceInSlot();
     bool Closing() const { return closing_; }

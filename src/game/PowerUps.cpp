@@ -94,7 +94,24 @@ engine::GameObject* PowerUps::Attach(engine::Transform* tran, const std::string&
 // The run's reset does not reach the hero's attachments: a magnet left in the hand at the end
 // of a run would go on pulling coins in the next one.
 void PowerUps::Update() {
-    if (modelsOn_ && Modules::statusGame == StatusGame::menu) ResetItemUse();
+    if (Modules::statusGame != StatusGame::menu) return;
+    if (modelsOn_) ResetItemUse();
+    PrepareSpares();
+}
+
+// Every gear model and timer panel a run may need, made on the menu: a power-up's start in
+// the run switches on what is there.
+void PowerUps::PrepareSpares() {
+    HeroController* hero = Runner();
+    if (!hero) return;
+    engine::Transform* tran = transform();
+    ModulesItems::PrepareModelUseItem(tran, hero->codeBody, Modules::itemShoeLeft.get(), "ShoeLeft");
+    ModulesItems::PrepareModelUseItem(tran, hero->codeBody, Modules::itemShoeRight.get(), "ShoeRight");
+    ModulesItems::PrepareModelUseItem(tran, hero->codeBody, Modules::itemMagnet.get(), "Magnet");
+    ModulesItems::PrepareModelUseItem(tran, hero->codeBody, Modules::itemRocket.get(), "Rocket");
+    ModulesItems::PrepareModelUseItem(tran, hero->codeBody, Modules::itemCable.get(), "Cable");
+    ModulesItems::PrepareModelUseItem(tran, hero->codeBody, hero->mySkis.get(), "Skis");
+    ModulesItems::PreparePanels(kSparePanels);
 }
 
 // --- starts ----------------------------------------------------------------------------------------

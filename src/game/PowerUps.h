@@ -74,8 +74,11 @@ class PowerUps : public engine::Component, public HeroHooks {
     bool IsObstacle(const engine::GameObject& object, bool& neverDestroy) const override;
 
     void Update() override;
+    // Timer panels kept ready: one per power-up that can run at once.
+    static constexpr int kSparePanels = 6;
 
   private:
+    void PrepareSpares();
     HeroController* Runner() const;
     engine::GameObject* Attach(engine::Transform* tran, const std::string& codeBody,
                                engine::GameObject* itemAdd, const std::string& nameItem, bool autoScale);

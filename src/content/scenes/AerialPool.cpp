@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/HeroTuning.h"
+#include "game/MoveToMagnet.h"
 #include "game/HighItemsController.h"
 #include "game/ItemInformation.h"
 #include "game/PlayParticle.h"
@@ -46,8 +47,10 @@ GameObject* AerialItem(GameObject* pool, TypeItems kind, const std::string& name
     item->typeItem = kind;
     item->heightItem = true;
     item->meshShow = PickupModels::Build(kind, object);
-    if (kind == TypeItems::coin)
+    if (kind == TypeItems::coin) {
         Trigger(object, {0.9f, 0.9f, 0.6f}, glm::vec3(0.0f));
+        MoveToMagnet::Prepare(*object);
+    }
     else
         Trigger(object, {1.0f, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
     return object;

@@ -19,6 +19,7 @@
 #include "game/BarrierController.h"
 #include "game/BarrierInformation.h"
 #include "game/BonusRoadDown.h"
+#include "game/MoveToMagnet.h"
 #include "game/CreatePoolTerrains.h"
 #include "game/ItemInformation.h"
 #include "game/TerrainInformation.h"
@@ -87,6 +88,7 @@ ItemInformation* Item(GameObject* object, TypeItems type, int percentShow) {
     auto* item = object->AddComponent<ItemInformation>();
     item->typeItem = type;
     item->percentShow = percentShow;
+    if (type == TypeItems::coin) MoveToMagnet::Prepare(*object);
     return item;
 }
 

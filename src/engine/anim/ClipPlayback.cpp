@@ -17,6 +17,17 @@ constexpr int kMaxLoopsPerAdvance = 4;
 
 }  // namespace
 
+namespace {
+// Room for the tracks and properties of the largest clip: a character's clips with more tracks
+// started later (a power-up's run in the middle of a run) ask for no memory.
+constexpr size_t kRoom = 48;
+}  // namespace
+
+ClipPlayback::ClipPlayback() {
+    nodes_.reserve(kRoom);
+    propertySlots_.reserve(kRoom);
+}
+
 void ClipPlayback::Start(AnimationClipPtr clip, GameObject& root, AnimatedProperties& properties, float speed,
                          bool loop) {
     clip_ = std::move(clip);

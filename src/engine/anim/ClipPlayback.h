@@ -14,7 +14,7 @@ class GameObject;
 // so a copied object never drives the original's nodes.
 class ClipPlayback {
   public:
-    ClipPlayback() = default;
+    ClipPlayback();
     ClipPlayback(const ClipPlayback&) : ClipPlayback() {}
     ClipPlayback& operator=(const ClipPlayback&) = delete;
     ClipPlayback(ClipPlayback&&) noexcept = default;

@@ -36,7 +36,7 @@ TEST_F(PowerUpsScreenshot, TimerPanelsShowTheirIconsAndBarsBesideTheRun) {
     int panels = 0;
     for (const auto& child : Modules::containMesItems->children()) {
         auto* panel = child->GetComponent<PanelShowUseItem>();
-        if (!panel) continue;
+        if (!panel || panel->Gone()) continue;  // closed panels wait switched off for the next power-up
         ++panels;
         const glm::vec4 r = child->FindChild("Icon")->GetComponent<engine::RectTransform>()->screenRect();
         ASSERT_GT(r.z, 10.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "AllocCounter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BarrierInformation.h"
@@ -52,6 +53,38 @@ TEST_F(PowerUpsTest, MagnetLastsItsWindowAndASecondPickUpRestartsIt) {
         Step();
         EXPECT_EQ(Attached("Magnet"), nullptr);
         EXPECT_TRUE(Panels().empty());
+    }
+}
+
+// The menu makes every gear model and timer panel a run may need; a power-up's start in the run
+// switches them on, and one that ended leaves them for the next start.
+TEST_F(PowerUpsTest, StartsInTheRunMakeNothingNewAfterTheMenu) {
+    const StatusGame running = Modules::statusGame;
+    Modules::statusGame = StatusGame::menu;
+    Step();
+    Modules::statusGame = running;
+    const TypeItems kinds[] = {TypeItems::magnet, TypeItems::sneaker};
+    GameObject* magnet = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first starts" : "starts after the first ones ended");
+        for (TypeItems kind : kinds) {
+            const long before = alloc_counter::Count();
+            Take(kind);
+            EXPECT_EQ(alloc_counter::Count() - before, 0) << TypeItemsName(kind);
+            EXPECT_NE(Panel(kind), nullptr) << TypeItemsName(kind);
+        }
+        EXPECT_EQ(Panels().size(), 2u);
+        ASSERT_NE(Attached("Magnet"), nullptr);
+        EXPECT_TRUE(Attached("Magnet")->activeInHierarchy());
+        EXPECT_NE(Attached("ShoeLeft"), nullptr);
+        if (round == 1) {
+            EXPECT_EQ(Attached("Magnet"), magnet) << "the same model, switched on again";
+        }
+        magnet = Attached("Magnet");
+        ASSERT_TRUE(StepUntil([&] { return !Modules::useMagnet && !Modules::usePower; }, 60 * 40));
+        Step(30);  // the panels' closing
+        EXPECT_TRUE(Panels().empty());
+        EXPECT_EQ(Attached("Magnet"), nullptr);
     }
 }
 
