@@ -43,6 +43,24 @@ namespace {
 
 constexpr int kFieldCount = 6;
 
+// The whole-field check of the form's field `index`, with the right mark when it passes.
+bool CheckField(NoticeInputField& field, int index) {
+    switch (index) {
+        case 0:
+            return field.CheckCardNumber(true);
+        case 1:
+            return field.CheckDateLen7(true);
+        case 2:
+            return field.CheckCVC(true);
+        case 3:
+            return field.CheckFirstName(true);
+        case 4:
+            return field.CheckLastName(true);
+        default:
+            return field.CheckEmail(true);
+    }
+}
+
 // An order in one of these states will not change any more; the others (created, paying) may
 // still be paid, so a browser payment is asked about again at the next return.
 bool IsFinal(int status) {
@@ -223,7 +241,8 @@ void CreditCardUI::Update() {
 void CreditCardUI::LateUpdate() {
     if (!engine::Input::backKeyDown()) return;
     const WebViewCanvas* page = WebViewCanvas::Instance;
-    if (page && (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
+    if (page &&
+        (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
         return;
     closedByBackKeyAt_ = engine::Time::frameCount;
     ClosePanel();
@@ -231,10 +250,6 @@ void CreditCardUI::LateUpdate() {
 
 void CreditCardUI::Validate() {
     checkCount = 0;
-    using Check = bool (NoticeInputField::*)(bool);
-    static constexpr Check checks[kFieldCount] = {
-        &NoticeInputField::CheckCardNumber, &NoticeInputField::CheckDateLen7, &NoticeInputField::CheckCVC,
-        &NoticeInputField::CheckFirstName,  &NoticeInputField::CheckLastName, &NoticeInputField::CheckEmail};
     for (int i = 0; i < kFieldCount; ++i) {
         NoticeInputField* f = Field(i);
         if (!f) continue;
@@ -243,7 +258,7 @@ void CreditCardUI::Validate() {
             if (f->noticePanel) f->noticePanel->Clear();
             continue;
         }
-        if ((f->*checks[i])(true)) ++checkCount;
+        if (CheckField(*f, i)) ++checkCount;
     }
     if (engine::Button* confirm = btn_confirm.get())
         confirm->interactable = checkCount == kFieldCount && !attempt_;
