@@ -21,6 +21,7 @@
 #include "content/scenes/PageShells.h"
 #include "content/scenes/ReminderAndStore.h"
 #include "content/scenes/SaveMeDialog.h"
+#include "content/scenes/ResultsPage.h"
 #include "content/scenes/ShopPage.h"
 #include "content/scenes/RunHud.h"
 #include "content/scenes/SceneRoots.h"
@@ -159,7 +160,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
 
     MenuLayer::Build(pages, ui.picker, page);
     HeroPage::Build(pages, dialogs);
-    PageShells::Page(pages, "containAchievement", "topScore", dialogs);
+    ResultsPage::Build(pages, dialogs);
     ShopPage::Build(pages, dialogs);
     PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
     MysteryBoxPage::Build(pages, dialogs);

@@ -1,0 +1,262 @@
+#include "content/scenes/ResultsPage.h"
+
+#include <string>
+
+#include "content/scenes/HudIcons.h"
+#include "content/scenes/UiKit.h"
+#include "content/scenes/UiSprites.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "meta/CountUpLabel.h"
+#include "meta/PageAchievement.h"
+#include "meta/TextLoading.h"
+
+namespace Korvane::Dashvale {
+namespace {
+
+using Style = UiKit::ButtonStyle;
+
+constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.16f, 1.0f};
+constexpr glm::vec4 kCoinRim{0.78f, 0.52f, 0.05f, 1.0f};
+constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.8f};
+constexpr glm::vec4 kPillRim{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr glm::vec4 kBoardBack{0.05f, 0.07f, 0.14f, 0.9f};
+constexpr glm::vec4 kSubtle{0.72f, 0.78f, 0.92f, 1.0f};
+constexpr glm::vec4 kBlinkB{0.35f, 0.85f, 0.45f, 1.0f};
+
+constexpr float kInset = 16.0f;
+constexpr float kBoardsTop = 452.0f;
+constexpr float kBoardsBottom = 168.0f;
+
+UiKit::LabelSetup PageText(int size, glm::vec4 color = UiStyle::kText,
+                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    UiKit::LabelSetup setup;
+    setup.localized = false;
+    setup.size = size;
+    setup.color = color;
+    setup.alignment = alignment;
+    return setup;
+}
+
+engine::Text* Keyed(PageAchievement& page, engine::Text* label, const char* key) {
+    page.listTexts.push_back({label, key});
+    return label;
+}
+
+engine::Image* Icon(engine::GameObject* parent, const char* name, const UiRect& rect,
+                    const engine::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f)) {
+    auto* image = UiKit::Node(parent, name, rect)->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->type = engine::Image::Type::Sliced;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+void Coin(engine::GameObject* parent, const UiRect& rect) {
+    engine::Image* rim = Icon(parent, "Coin", rect, UiSprites::Circle(), kCoinRim);
+    Icon(rim->gameObject(), "Face", UiRect::Fill(rect.size.x * 0.14f), UiSprites::Circle(), kCoinGold);
+}
+
+engine::Text* CounterPill(engine::GameObject* bar, const char* name, const UiRect& rect, bool coin) {
+    engine::Image* pill = UiKit::Panel(bar, name, rect, kPillRim);
+    UiKit::Panel(pill->gameObject(), "Fill", UiRect::Fill(2.0f), kPill)->raycastTarget = false;
+    const UiRect icon = UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 34.0f});
+    if (coin)
+        Coin(pill->gameObject(), icon);
+    else
+        Icon(pill->gameObject(), "Icon", icon, HudIcons::Key());
+    engine::Text* count =
+        UiKit::Label(pill->gameObject(), "Count", UiRect::Fill(),
+                     PageText(UiStyle::kLabelSize, UiStyle::kText, engine::TextAnchor::MiddleRight));
+    count->text = "0";
+    count->rectTransform()->SetOffsetMin({50.0f, 4.0f});
+    count->rectTransform()->SetOffsetMax({-14.0f, -4.0f});
+    return count;
+}
+
+template <class Action>
+engine::Button* PageButton(engine::GameObject* parent, const char* name, const UiRect& rect, Style style,
+                           int size, PageAchievement& page, Action action, engine::Text** label = nullptr) {
+    engine::Ref<PageAchievement> self(&page);
+    engine::Button* button = UiKit::Button(
+        parent, name, rect, style, PageText(size),
+        [self, action] {
+            if (PageAchievement* p = self.get()) (p->*action)();
+        },
+        false);
+    if (label) *label = button->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
+    return button;
+}
+
+CountUpLabel* CountLabel(engine::GameObject* parent, const char* name, const UiRect& rect, int size,
+                         glm::vec4 color) {
+    engine::Text* text = UiKit::Label(parent, name, rect, PageText(size, color));
+    auto* count = text->gameObject()->AddComponent<CountUpLabel>();
+    count->label = text;
+    return count;
+}
+
+void Header(engine::GameObject* container, PageAchievement& page) {
+    engine::GameObject* bar = UiKit::Node(container, "TopBar", UiRect::TopBand(kInset, 56.0f, kInset));
+    page.textCoin =
+        CounterPill(bar, "CoinCounter", UiRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 56.0f}), true);
+    page.textKey =
+        CounterPill(bar, "KeyCounter", UiRect::At({0.0f, 0.5f}, {160.0f, 0.0f}, {118.0f, 56.0f}), false);
+    Keyed(page,
+          UiKit::Label(container, "Title", UiRect::TopBand(80.0f, 52.0f, 20.0f),
+                       PageText(44, UiStyle::kAccent)),
+          "topScore");
+
+    engine::Image* summary =
+        UiKit::Panel(container, "Summary", UiRect::TopBand(140.0f, 150.0f, 40.0f), kBoardBack);
+    page.textHighScore =
+        CountLabel(summary->gameObject(), "Score", UiRect::TopBand(10.0f, 76.0f), 64, UiStyle::kText);
+    engine::GameObject* coins = UiKit::Node(summary->gameObject(), "CoinRow", UiRect::TopBand(92.0f, 48.0f));
+    Coin(coins, UiRect::At({0.5f, 0.5f}, {-80.0f, 0.0f}, {40.0f, 40.0f}));
+    page.textHighCoin =
+        CountLabel(summary->gameObject(), "Coins",
+                   UiRect::At({0.5f, 1.0f}, {20.0f, -92.0f}, {160.0f, 48.0f}), 40, UiStyle::kAccent);
+}
+
+void DoubleCoinOffer(engine::GameObject* container, PageAchievement& page) {
+    engine::Text* label = nullptr;
+    page.doubleCoin =
+        PageButton(container, "ButtonDoubleCoin", UiRect::At({0.5f, 1.0f}, {0.0f, -300.0f}, {300.0f, 60.0f}),
+                   Style::primary, 28, page, &PageAchievement::DoubleCoins, &label);
+    page.doubleCoinFace = page.doubleCoin->gameObject()->GetComponent<engine::Image>();
+    page.textDoubleCoin = label;
+    page.colorBlinkCoinA = UiKit::ButtonColor(Style::primary);
+    page.colorBlinkTextA = UiKit::ButtonTextColor(Style::primary);
+    page.colorBlinkCoinB = kBlinkB;
+    page.colorBlinkTextB = UiStyle::kText;
+    page.textNoteBonus =
+        UiKit::Label(container, "NoteBonus", UiRect::TopBand(364.0f, 28.0f, 20.0f), PageText(20, kSubtle));
+}
+
+void Tabs(engine::GameObject* container, PageAchievement& page) {
+    engine::GameObject* tabs = UiKit::Node(container, "Tabs", UiRect::TopBand(398.0f, 48.0f, kInset));
+    struct Tab {
+        const char* name;
+        const char* key;
+        void (PageAchievement::*action)();
+    };
+    const Tab all[] = {
+        {"ButtonFriend", "topTopFriend", &PageAchievement::ButtonTopFacebookClick},
+        {"ButtonCountry", "topTopCountry", &PageAchievement::ButtonTopCountryClick},
+        {"ButtonWorld", "topTopWorld", &PageAchievement::ButtonTopWorldClick},
+        {"ButtonMultiplayer", "topTopMultiplayer", &PageAchievement::ButtonTopMultiplayerClick}};
+    const float width = (480.0f - 2.0f * kInset - 18.0f) / 4.0f;
+    for (int i = 0; i < 4; ++i) {
+        engine::Text* label = nullptr;
+        engine::Button* tab = PageButton(
+            tabs, all[i].name,
+            UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 6.0f), 0.0f}, {width, 48.0f}),
+            Style::secondary, 18, page, all[i].action, &label);
+        tab->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        Keyed(page, label, all[i].key);
+        page.listTabs.push_back({tab->gameObject()->GetComponent<engine::Image>(), label});
+    }
+    page.colorTabOn = UiKit::ButtonColor(Style::primary);
+    page.colorTabTextOn = UiKit::ButtonTextColor(Style::primary);
+    page.colorTabOff = UiKit::ButtonColor(Style::secondary);
+    page.colorTabTextOff = UiKit::ButtonTextColor(Style::secondary);
+}
+
+// A board's tab page: the area the built board goes into, with its loading panel on top.
+engine::GameObject* BoardPage(engine::GameObject* boards, const char* name,
+                              engine::Ref<engine::GameObject>& loading) {
+    engine::GameObject* list = UiKit::Node(boards, name, UiRect::Fill());
+    engine::Image* panel = UiKit::Panel(list, "Loading", UiRect::Fill(), kBoardBack);
+    engine::Text* text = UiKit::Label(panel->gameObject(), "TextLoading",
+                                      UiRect::Centre({0.0f, 0.0f}, {300.0f, 50.0f}), PageText(28, kSubtle));
+    text->gameObject()->AddComponent<TextLoading>()->textLoading = text;
+    loading = panel->gameObject();
+    return list;
+}
+
+void Boards(engine::GameObject* container, PageAchievement& page) {
+    UiRect rect = UiRect::Fill();
+    engine::GameObject* boards = UiKit::Node(container, "Boards", rect);
+    auto* r = boards->GetComponent<engine::RectTransform>();
+    r->SetOffsetMin({kInset, kBoardsBottom});
+    r->SetOffsetMax({-kInset, -kBoardsTop});
+    page.parentListFriend = BoardPage(boards, "ListFriend", page.panelLoadingA);
+    page.parentListCountry = BoardPage(boards, "ListCountry", page.panelLoadingC);
+    page.parentListWorld = BoardPage(boards, "ListWorld", page.panelLoadingB);
+    page.parentListMultiplayer = BoardPage(boards, "ListMultiplayer", page.panelLoadingD);
+    // The friends board has no data source: its login offer sits below the loading label.
+    engine::Text* login = nullptr;
+    page.panelFBLogin = PageButton(page.panelLoadingA.get(), "ButtonLogin",
+                                   UiRect::At({0.5f, 0.5f}, {0.0f, -60.0f}, {260.0f, 52.0f}),
+                                   Style::secondary, 22, page, &PageAchievement::ButtonLoginFacebook, &login)
+                            ->gameObject();
+    Keyed(page, login, "topLoginFacebook");
+    // One tab shown at a time: the world board first.
+    page.parentListFriend->SetActive(false);
+    page.parentListCountry->SetActive(false);
+    page.parentListMultiplayer->SetActive(false);
+}
+
+void OwnRow(engine::GameObject* container, PageAchievement& page) {
+    engine::Image* row =
+        UiKit::Panel(container, "OwnRow", UiRect::At({0.5f, 0.0f}, {0.0f, 96.0f}, {448.0f, 60.0f}), kPillRim);
+    engine::GameObject* own = row->gameObject();
+    UiKit::Panel(own, "Fill", UiRect::Fill(2.0f), kPill)->raycastTarget = false;
+    page.fbIndex = UiKit::Label(own, "Index", UiRect::At({0.0f, 0.5f}, {16.0f, 0.0f}, {44.0f, 44.0f}),
+                                PageText(24, kSubtle));
+    page.fbIndex->text = "-";
+    page.fbAvatar = Icon(own, "Avatar", UiRect::At({0.0f, 0.5f}, {80.0f, 0.0f}, {44.0f, 44.0f}),
+                         UiSprites::Circle(), kSubtle);
+    page.fbName = UiKit::Label(own, "Name", UiRect::At({0.0f, 0.5f}, {140.0f, 0.0f}, {180.0f, 44.0f}),
+                               PageText(24, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+    page.fbScore = UiKit::Label(own, "Score", UiRect::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {130.0f, 44.0f}),
+                                PageText(24, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
+}
+
+void BottomBar(engine::GameObject* container, PageAchievement& page) {
+    engine::GameObject* bar =
+        UiKit::Node(container, "BottomBar", UiRect::At({0.5f, 0.0f}, {0.0f, 16.0f}, {448.0f, 60.0f}));
+    struct Entry {
+        const char* name;
+        const char* key;
+        Style style;
+        void (PageAchievement::*action)();
+    };
+    const Entry all[] = {{"ButtonHome", "playGoHome", Style::secondary, &PageAchievement::ButtonGoHomeClick},
+                         {"ButtonPlay", "menuPlay", Style::primary, &PageAchievement::ButtonPlayClick},
+                         {"ButtonShop", "menuShop", Style::secondary, &PageAchievement::ButtonShopClick}};
+    const float width = (448.0f - 20.0f) / 3.0f;
+    for (int i = 0; i < 3; ++i) {
+        engine::Text* label = nullptr;
+        engine::Button* button = PageButton(
+            bar, all[i].name,
+            UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 10.0f), 0.0f}, {width, 60.0f}),
+            all[i].style, 24, page, all[i].action, &label);
+        button->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
+        Keyed(page, label, all[i].key);
+    }
+}
+
+}  // namespace
+
+engine::GameObject* ResultsPage::Build(engine::GameObject* pages, engine::GameObject* dialogLayer) {
+    engine::GameObject* container = UiKit::Node(pages, "containAchievement", UiRect::Fill());
+    container->SetActive(false);
+    UiKit::Panel(container, "Background", UiRect::Fill(), UiStyle::kPanel, false);
+    auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<PageAchievement>();
+    page->container = container;
+    page->dialogLayer = dialogLayer;
+    Header(container, *page);
+    DoubleCoinOffer(container, *page);
+    Tabs(container, *page);
+    Boards(container, *page);
+    OwnRow(container, *page);
+    BottomBar(container, *page);
+    return container;
+}
+
+}  // namespace Korvane::Dashvale

@@ -1,0 +1,102 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Korvane::Dashvale {
+
+class CountUpLabel;
+
+// The results page, on the "MainCamera" child of its container. After a run it shows the
+// run's score and coins with a one-time offer to double the coins through a rewarded video;
+// opened from the menus it shows the best score and the balance with the offer switched off.
+// Four tabs (friends, country, world, multiplayer) show one score board at a time; Play,
+// Home (also the back key) and Shop leave the page.
+class PageAchievement : public engine::Component {
+  public:
+    // A label the page fills in the current language: the text of `key`, or `text` when set.
+    struct PageText {
+        engine::Ref<engine::Text> label;
+        std::string key;
+    };
+
+    PageAchievement();
+    PageAchievement(const PageAchievement&) = default;
+
+    // The page's container (Modules::containAchievement when unset) and the dialog layer,
+    // which keeps the back key while one of its dialogs is shown.
+    engine::Ref<engine::GameObject> container;
+    engine::Ref<engine::GameObject> dialogLayer;
+
+    engine::Ref<engine::Text> textKey, textCoin;
+    engine::Ref<CountUpLabel> textHighScore, textHighCoin;
+    engine::Ref<engine::Image> fbAvatar;
+    engine::Ref<engine::Text> fbName, fbScore, fbIndex;
+
+    engine::Ref<engine::Button> doubleCoin;
+    engine::Ref<engine::Image> doubleCoinFace;
+    engine::Ref<engine::Text> textDoubleCoin;
+    glm::vec4 colorBlinkCoinA{1.0f}, colorBlinkCoinB{1.0f}, colorBlinkTextA{1.0f}, colorBlinkTextB{1.0f};
+
+    // The tab pages in tab order (friends, country, world, multiplayer), their loading panels
+    // and the tabs' faces and labels, lit for the shown page.
+    engine::Ref<engine::GameObject> parentListFriend, parentListCountry, parentListWorld,
+        parentListMultiplayer;
+    engine::Ref<engine::GameObject> panelLoadingA, panelLoadingB, panelLoadingC, panelLoadingD;
+    engine::Ref<engine::GameObject> panelFBLogin;
+    struct Tab {
+        engine::Ref<engine::Image> face;
+        engine::Ref<engine::Text> label;
+    };
+    std::vector<Tab> listTabs;
+    glm::vec4 colorTabOn{1.0f}, colorTabOff{1.0f}, colorTabTextOn{1.0f}, colorTabTextOff{1.0f};
+
+    // Captions; textNoteBonus is composed from two keys around the bonus figure.
+    std::vector<PageText> listTexts;
+    engine::Ref<engine::Text> textNoteBonus;
+
+    static constexpr const char* kTextWait = "Please Wait!";
+    static constexpr const char* kTextDoubled = "Double Coins";
+    static constexpr float kBlinkSeconds = 0.5f;
+
+    // The results page that `object` belongs to, else the one of Modules::containAchievement.
+    static PageAchievement* Find(engine::GameObject* object);
+
+    void Update() override;
+    void OnDisable() override;
+
+    void CallStart();
+    void ChangeAllLanguage();
+    void DoubleCoins();
+    void CallReward(bool obj);
+    void BlinkDoubleCoin();
+    void ButtonTopFacebookClick();
+    void ButtonTopCountryClick();
+    void ButtonTopWorldClick();
+    void ButtonTopMultiplayerClick();
+    void ButtonLoginFacebook();
+    void ButtonPlayClick();
+    void ButtonGoHomeClick();
+    void ButtonShopClick();
+
+    // Whether the double-coins offer of this opening can still be taken.
+    bool offerOpen() const { return offerOpen_; }
+
+  private:
+    engine::GameObject* Container() const;
+    bool Shown() const;
+    void ShowTab(engine::GameObject* page);
+    void PaintDoubleCoin(glm::vec4 face, glm::vec4 text);
+    void LeaveToMenu();
+
+    bool offerOpen_ = false;
+};
+
+}  // namespace Korvane::Dashvale
