@@ -144,11 +144,10 @@ class Modules {
     // The score service's four endpoints ("/post-score", "/get-score", "/get-score-country",
     // "/get-data-multiplayer"), set like the mission links; empty until one is known.
     static inline std::string linkPost, linkGet, linkGetCountry, linkGetDataMultiplayer;
-    // The picture address sent with the score ("Null": none), the win, loss and failure
-    // counters sent with it, and the reward a rewarded video is asked for.
+    // The picture address sent with the score ("Null": none) and the win, loss and failure
+    // counters sent with it.
     static inline std::string fbLinkAvatar = "Null";
     static inline int winNow = 0, loseNow = 0, failNow = 0;
-    static inline std::string itemBonusViewAds;
     // The background of the score boards' odd rows, and the score service's polling pace.
     static inline glm::vec4 colorListLine{1.0f, 1.0f, 1.0f, 0.08f};
     static inline float requestTime = 0.1f;

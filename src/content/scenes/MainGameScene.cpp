@@ -21,6 +21,7 @@
 #include "content/scenes/PageShells.h"
 #include "content/scenes/ReminderAndStore.h"
 #include "content/scenes/SaveMeDialog.h"
+#include "content/scenes/RecordPage.h"
 #include "content/scenes/ResultsPage.h"
 #include "content/scenes/ShopPage.h"
 #include "content/scenes/RunHud.h"
@@ -162,7 +163,7 @@ Interface BuildInterface(engine::GameObject* root, ListResourcesGame& resources,
     HeroPage::Build(pages, dialogs);
     ResultsPage::Build(pages, dialogs);
     ShopPage::Build(pages, dialogs);
-    PageShells::Page(pages, "containHighScore", "otherNewHighScore", dialogs);
+    RecordPage::Build(pages);
     MysteryBoxPage::Build(pages, dialogs);
     SettingsDialogs::Attach(pages, dialogs, ui.picker);
     SaveMeDialog::Attach(dialogs);

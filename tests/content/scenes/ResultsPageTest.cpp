@@ -90,7 +90,8 @@ TEST_F(ResultsPage, OneTabShownAtATime) {
     Tap(Ui("Pages/containMainGame/MenuLayer/ButtonTopRun"));
     Step();
     ASSERT_TRUE(Modules::containAchievement->activeSelf());
-    const char* lists[] = {"Boards/ListFriend", "Boards/ListCountry", "Boards/ListWorld", "Boards/ListMultiplayer"};
+    const char* lists[] = {"Boards/ListFriend", "Boards/ListCountry", "Boards/ListWorld",
+                           "Boards/ListMultiplayer"};
     struct Case {
         const char* tabs[2];
         int shown;

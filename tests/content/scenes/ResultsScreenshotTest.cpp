@@ -23,6 +23,7 @@ TEST_F(ResultsScreenshots, TheResultsPageWithEachTab) {
     Modules::coinPlayer = 250;
     Modules::HandleGameOver();
     Wait(1.5f);
+    ASSERT_TRUE(Modules::containAchievement->activeSelf());
     const char* tabs[][2] = {{"ButtonFriend", "friend"},
                              {"ButtonCountry", "country"},
                              {"ButtonWorld", "world"},
@@ -33,6 +34,19 @@ TEST_F(ResultsScreenshots, TheResultsPageWithEachTab) {
         Shoot(std::string("results-") + name);
     }
     EXPECT_GT(Ink(Ui("Pages/containAchievement/Summary/Score")->GetComponent<engine::Text>()), 0);
+}
+
+TEST_F(ResultsScreenshots, TheNewRecordPage) {
+    LaunchToMenu();
+    Modules::totalScore = 900.0f;
+    Modules::totalMysteryBox = 0;
+    Modules::statusGame = StatusGame::over;
+    Modules::scorePlayer = 48210.0f;
+    Modules::HandleGameOver();
+    Wait(2.0f);
+    ASSERT_TRUE(Modules::containHighScore->activeSelf());
+    Shoot("new-record");
+    EXPECT_GT(Ink(Ui("Pages/containHighScore/TitleHighScore")->GetComponent<engine::Text>()), 0);
 }
 
 }  // namespace
