@@ -54,7 +54,9 @@ TEST_F(RecordPage, TheBestScoreCountsUpAndATapLeavesForTheResultsOrTheBoxes) {
             Tap(Ui("Pages/containHighScore/ButtonTapToContinue"));
         EXPECT_FALSE(Modules::containHighScore->activeSelf());
         EXPECT_TRUE((*c.next)->activeSelf());
-        if (c.boxes > 0) EXPECT_EQ(Modules::nextPageOpenBox, "ShowAchievement");
+        if (c.boxes > 0) {
+            EXPECT_EQ(Modules::nextPageOpenBox, "ShowAchievement");
+        }
         (*c.next)->SetActive(false);
         Modules::containMainGame->SetActive(true);
     }
