@@ -34,7 +34,7 @@ using NetWork::JsonValue;
                             X(dataMissionsNew) X(dataMissionsOld) X(dataChallengeUse) X(dataChallengeNew) X(dataChallengeOld) X(                        \
                                 newMissions) X(newChallenge) X(autoGetMissions) X(autoGetChallenge) X(indexItemMissions) X(totalItemMissions)           \
                                 X(runItemMissions) X(indexBonusMissions) X(totalBonusMissions) X(listTextRequire) X(listTextColect) X(                  \
-                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(listIconBonus) X(linkGetMissions) X(linkGetChallenge) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
+                                    indexBonusChallenge) X(totalBonusChallenge) X(listMissions) X(listChallenge) X(listIconBonus) X(linkGetMissions) X(linkGetChallenge) X(linkPost) X(linkGet) X(linkGetCountry) X(linkGetDataMultiplayer) X(fbLinkAvatar) X(winNow) X(loseNow) X(failNow) X(colorListLine) X(requestTime) X(maxTime) X(speedGame) X(maxSpeedGame) X(moreSpeedAni) X(maxSpeedAni)             \
                                     X(speedSlowCollider) X(speedAddUseRocket) X(speedAddMoreUse) X(                                                     \
                                         timeUseSkis) X(timeUsePower) X(timeUseMagnet)                                                                   \
                                         X(timeUseRocket) X(timeUseXPoint) X(timeUseCable) X(timeAddPerLevel) X(maxLevelItem) X(                         \
@@ -161,6 +161,17 @@ Field Make(std::string_view name, glm::vec2* field) {
                 *field = {static_cast<float>(v.At(0).AsNumber()), static_cast<float>(v.At(1).AsNumber())};
                 return true;
             }};
+}
+
+// A colour: dumped as [r, g, b, a], read-only.
+Field Make(std::string_view name, glm::vec4* field) {
+    return {name,
+            [field] {
+                JsonValue list = JsonValue::MakeArray();
+                for (int i = 0; i < 4; ++i) list.Append((*field)[i]);
+                return list;
+            },
+            {}};
 }
 
 Field Make(std::string_view name, StatusGame* field) {

@@ -147,7 +147,9 @@ class Modules {
     // The picture address sent with the score ("Null": none) and the win, loss and failure
     // counters sent with it.
     static inline std::string fbLinkAvatar = "Null";
-    static inline int winNow = 0, loseNow = 0, failNow = 0;
+    static inline int winNow = 0;
+    static inline int loseNow = 0;
+    static inline int failNow = 0;
     // The background of the score boards' odd rows, and the score service's polling pace.
     static inline glm::vec4 colorListLine{1.0f, 1.0f, 1.0f, 0.08f};
     static inline float requestTime = 0.1f;

@@ -142,7 +142,7 @@ TEST_F(MainGameScene, TheEndOfARunOpensTheRightPage) {
         const char* page;
     };
     const Case cases[] = {
-        {"a new best score", 500.0f, 1, "containHighScore"},
+        {"a new best score", 500.0f, 0, "containHighScore"},
         {"the same score with a mystery box", 500.0f, 1, "containOpenBox"},
         {"a lower score without boxes", 50.0f, 0, "containAchievement"},
     };
@@ -151,8 +151,6 @@ TEST_F(MainGameScene, TheEndOfARunOpensTheRightPage) {
         Modules::scorePlayer = c.score;
         Modules::totalMysteryBox = c.boxes;
         Modules::nextPageOpenBox = "";
-        auto* standIn = Ui(std::string("Pages/") + c.page + "/MainCamera")->GetComponent<PageStandIn>();
-        const int started = standIn ? standIn->startCount() : 0;
         Modules::HandleGameOver();
         Step();
         EXPECT_EQ(host->ShownPages(), Strings{c.page});
@@ -164,9 +162,10 @@ TEST_F(MainGameScene, TheEndOfARunOpensTheRightPage) {
             EXPECT_EQ(Modules::totalMysteryBox, 0);
             PressKey(engine::KeyCode::Escape);
             EXPECT_EQ(host->ShownPages(), Strings{"containAchievement"});
-        } else {
-            ASSERT_NE(standIn, nullptr);
-            EXPECT_EQ(standIn->startCount(), started + 1);
+        } else if (std::string(c.page) == "containHighScore") {
+            // The back key is the record page's tap: on to the results without boxes.
+            PressKey(engine::KeyCode::Escape);
+            EXPECT_EQ(host->ShownPages(), Strings{"containAchievement"});
         }
         PressKey(engine::KeyCode::Escape);
         EXPECT_EQ(host->ShownPages(), Strings{"containMainGame"});

@@ -98,7 +98,7 @@ TEST_F(PlayedLoop, MenuRunCrashDeclineResultsAndHomeWithoutAnError) {
         << "the results, not " << (host->ShownPages().empty() ? std::string("nothing") : host->ShownPages().front());
     EXPECT_TRUE(host->ShownDialogs().empty());
 
-    Tap(Ui("Pages/containAchievement/ButtonHome"));
+    Tap(Ui("Pages/containAchievement/BottomBar/ButtonHome"));
     Wait(0.3f);
     EXPECT_EQ(host->ShownPages(), Strings{"containMainGame"});
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);

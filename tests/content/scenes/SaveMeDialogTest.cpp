@@ -210,11 +210,11 @@ TEST_F(SaveMeDialog, TheFirstRunEndedThroughTheOfferGivesTheBonusBeforeTheResult
     EXPECT_EQ(Modules::totalCoin, 5100);
 
     // The back key declines as well.
-    Modules::showScorePlay = false;
+    Modules::containAchievement->SetActive(false);
     Crash();
     PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(Box()->activeSelf());
-    EXPECT_TRUE(Modules::showScorePlay) << "the run ended";
+    EXPECT_TRUE(Modules::containAchievement->activeSelf()) << "the run ended";
 }
 
 TEST_F(SaveMeDialog, FallingOutOfTheWorldEndsTheRunWithoutTheOffer) {
