@@ -13,6 +13,7 @@
 #include "engine/platform/Settings.h"
 #include "sandbox/GameServerSandbox.h"
 #include "sandbox/MissionSandbox.h"
+#include "sandbox/ScoreSandbox.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxConfig.h"
 #include "sandbox/SandboxServer.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     payCenterOptions.appSecret = config->payCenterAppSecret;
     Sandbox::PayCenterSandbox payCenter(server, payCenterOptions);
     Sandbox::MissionSandbox missions(server, Sandbox::MissionSandbox::TableFileFromSettings(engine::Settings::Instance()));
+    // The scores live beside the sandbox's own database, or for this run only without one.
+    Sandbox::ScoreSandbox scores(server, options.database.empty() ? std::string(":memory:") : options.database + ".scores");
 
     if (!server.Start()) return 1;
     std::printf("%s\n", server.baseUrl().c_str());

@@ -23,6 +23,7 @@
 
 #if DASHVALE_EMBEDDED_BACKEND
 #include "sandbox/EmbeddedBackend.h"
+#include "sandbox/ScoreSandbox.h"
 #endif
 
 namespace Korvane::Dashvale {
@@ -110,6 +111,11 @@ MoneySide::Backend MoneySide::Begin(const Options& options) {
             // Its mission service too, unless the settings name one (read when the scene loads).
             Modules::linkGetMissions = state.embedded->missionsUrl();
             Modules::linkGetChallenge = state.embedded->challengeUrl();
+            const std::string scores = state.embedded->scoresUrl();
+            Modules::linkPost = scores + std::string(Sandbox::ScoreSandbox::kPostPath);
+            Modules::linkGet = scores + std::string(Sandbox::ScoreSandbox::kWorldPath);
+            Modules::linkGetCountry = scores + std::string(Sandbox::ScoreSandbox::kCountryPath);
+            Modules::linkGetDataMultiplayer = scores + std::string(Sandbox::ScoreSandbox::kMultiplayerPath);
             state.backend = Backend::embedded;
             return state.backend;
         }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "sandbox/GameServerSandbox.h"
 #include "sandbox/MissionSandbox.h"
+#include "sandbox/ScoreSandbox.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxServer.h"
 
@@ -37,6 +38,7 @@ bool EmbeddedBackend::Start(const std::string& databasePath, const engine::Setti
     payCenterOptions.appSecret = config_.payCenterAppSecret;
     payCenter_ = std::make_unique<PayCenterSandbox>(*server_, payCenterOptions);
     missions_ = std::make_unique<MissionSandbox>(*server_);
+    scores_ = std::make_unique<ScoreSandbox>(*server_);
     if (!server_->Start()) {
         Stop();
         return false;
@@ -48,6 +50,7 @@ bool EmbeddedBackend::Start(const std::string& databasePath, const engine::Setti
 void EmbeddedBackend::Stop() {
     // The server first: its handlers use the APIs.
     if (server_) server_->Stop();
+    scores_.reset();
     missions_.reset();
     payCenter_.reset();
     gameServer_.reset();
@@ -72,6 +75,10 @@ std::string EmbeddedBackend::missionsUrl() const {
 
 std::string EmbeddedBackend::challengeUrl() const {
     return running() ? server_->baseUrl() + std::string(MissionSandbox::kChallengePath) : std::string();
+}
+
+std::string EmbeddedBackend::scoresUrl() const {
+    return running() ? server_->baseUrl() : std::string();
 }
 
 }  // namespace Sandbox

@@ -12,6 +12,7 @@ namespace Sandbox {
 
 class GameServerSandbox;
 class MissionSandbox;
+class ScoreSandbox;
 class PayCenterSandbox;
 class SandboxServer;
 
@@ -41,6 +42,8 @@ class EmbeddedBackend {
     // linkGetChallenge; "" while not running.
     std::string missionsUrl() const;
     std::string challengeUrl() const;
+    // The score service's base ("http://127.0.0.1:PORT"): its paths follow ScoreSandbox.
+    std::string scoresUrl() const;
 
   private:
     SandboxConfig config_;
@@ -48,6 +51,7 @@ class EmbeddedBackend {
     std::unique_ptr<GameServerSandbox> gameServer_;
     std::unique_ptr<PayCenterSandbox> payCenter_;
     std::unique_ptr<MissionSandbox> missions_;
+    std::unique_ptr<ScoreSandbox> scores_;
 };
 
 }  // namespace Sandbox
