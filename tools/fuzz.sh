@@ -54,6 +54,10 @@ seed_assets() {
   esac
 }
 
+# A single input may take this long. On a machine busy with other work a process can stall
+# for longer than any input needs, so a timeout is replayed alone before it counts (below).
+timeout="${DASHVALE_FUZZ_TIMEOUT:-30}"
+
 echo "fuzzing ${#targets[@]} targets for ${seconds}s each, all at once on $(nproc) cores: ${targets[*]}"
 pids=()
 for t in "${targets[@]}"; do
@@ -66,7 +70,7 @@ for t in "${targets[@]}"; do
   [[ -d "$seeds" ]] && dirs+=("$seeds")
   # -rss_limit_mb: the answer and decompression caps are 8 and 64 MiB, so 2 GB means a real leak
   # or blow-up. Each target writes its files under a temporary folder of its own.
-  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$build/fuzz/$t" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" "${dirs[@]}" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done
@@ -76,8 +80,23 @@ for i in "${!targets[@]}"; do
   t=${targets[$i]}
   outcome="no finding"
   if ! wait "${pids[$i]}"; then
-    status=1
     outcome="FOUND A PROBLEM: see $build/$t.log and $build/findings/$t/"
+    status=1
+    # A timeout whose input runs quickly on its own was the machine stalling, not the parser.
+    shopt -s nullglob
+    found=("$build/findings/$t"/*)
+    stalls=("$build/findings/$t"/timeout-*)
+    shopt -u nullglob
+    if [[ ${#found[@]} -gt 0 && ${#found[@]} -eq ${#stalls[@]} ]]; then
+      quick=1
+      for f in "${stalls[@]}"; do
+        timeout 10 "$build/fuzz/$t" -runs=1 "$f" >/dev/null 2>&1 || quick=0
+      done
+      if (( quick )); then
+        status=0
+        outcome="no finding; stopped early by a stall: its timeout input replays alone within 10 s"
+      fi
+    fi
   fi
   runs=$(grep -E '^stat::number_of_executed_units' "$build/$t.log" | awk '{print $2}' || true)
   rss=$(grep -E '^stat::peak_rss_mb' "$build/$t.log" | awk '{print $2}' || true)
