@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "sandbox/SandboxWorkers.h"
@@ -54,6 +56,11 @@ bool SandboxServer::Start() {
         engine::Log::Warning("sandbox: the listen queue stays short; many clients at once may wait");
     running_ = true;
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // The library's stop() does nothing until its loop runs: a Stop() right after Start() (a
+    // program quitting at once) would leave the loop blocked in accept() and the join hanging.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
