@@ -101,6 +101,11 @@ class TestServer {
         server_.set_keep_alive_max_count(1);
         port = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() does nothing before the accept loop runs; a server dropped at once (a test
+        // that never reaches it) would otherwise leave the join waiting for ever.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         server_.stop();
