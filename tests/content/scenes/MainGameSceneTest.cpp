@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "content/scenes/PageStandIn.h"
 #include "content/scenes/UiDialog.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/PreferenceStore.h"

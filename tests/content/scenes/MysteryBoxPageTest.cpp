@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "content/scenes/PageStandIn.h"
 #include "engine/ui/Text.h"
 #include "game/ScenarioRunner.h"
 #include "meta/Modules.h"
