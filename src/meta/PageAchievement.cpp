@@ -13,6 +13,7 @@
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
 #include "meta/Modules.h"
+#include "meta/PageNavigation.h"
 #include "meta/RoundHalfEven.h"
 
 namespace Korvane::Dashvale {
@@ -20,17 +21,10 @@ namespace {
 
 constexpr int kBonusCoins = 10000;
 
-bool CallOnObject(engine::GameObject* object, std::string_view method) {
-    if (!object) return false;
-    for (const auto& c : object->components())
-        if (c->HasMethod(method)) return c->CallMethod(method);
-    return false;
-}
-
 // A named operation of the main page (on the object Modules::pageMainGame sits on).
 bool CallMainPage(std::string_view method) {
     engine::Component* page = Modules::pageMainGame.get();
-    return page && CallOnObject(page->gameObject(), method);
+    return page && PageNavigation::CallOnObject(page->gameObject(), method);
 }
 
 bool AnyDialogShown(const engine::GameObject* layer) {
@@ -262,7 +256,7 @@ void PageAchievement::ButtonShopClick() {
     }
     shop->SetActive(true);
     if (engine::GameObject* page = Container()) page->SetActive(false);
-    if (!CallOnObject(shop->FindChild("MainCamera"), "CallStart"))
+    if (!PageNavigation::CallOnObject(shop->FindChild("MainCamera"), "CallStart"))
         engine::Log::Warning("PageAchievement: the shop page has no CallStart on its MainCamera");
 }
 

@@ -12,6 +12,7 @@
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
 #include "meta/Modules.h"
+#include "meta/PageNavigation.h"
 #include "meta/RoundHalfEven.h"
 
 namespace Korvane::Dashvale {
@@ -37,13 +38,6 @@ bool AnyDialogShown(const engine::GameObject* layer) {
     if (layer)
         for (const auto& child : layer->children())
             if (child->activeSelf() && !child->IsMarkedForDestroy()) return true;
-    return false;
-}
-
-bool CallOnObject(engine::GameObject* object, std::string_view method) {
-    if (!object) return false;
-    for (const auto& c : object->components())
-        if (c->HasMethod(method)) return c->CallMethod(method);
     return false;
 }
 
@@ -478,39 +472,10 @@ void PageConstructHero::Update() {
     if (engine::Input::backKeyDown() && !AnyDialogShown(dialogLayer.get())) ButtonGoHomeClick();
 }
 
-void PageConstructHero::LeavePage() {
-    if (engine::GameObject* page = Container()) page->SetActive(false);
-    if (engine::GameObject* menu = Modules::containMainGame.get()) menu->SetActive(true);
-}
+void PageConstructHero::ButtonPlayClick() { PageNavigation::Play(Container(), "PageConstructHero"); }
 
-void PageConstructHero::ButtonPlayClick() {
-    DialogBox::ButtonSound();
-    Modules::autoTapPlay = true;
-    LeavePage();
-    if (Modules::statusGame == StatusGame::over) {
-        if (!Modules::CallMainPage("ResetGame")) Modules::ResetGame();
-    } else if (!Modules::CallMainPage("CheckTapNow")) {
-        engine::Log::Warning("PageConstructHero: no main page to start the run");
-    }
-}
+void PageConstructHero::ButtonGoHomeClick() { PageNavigation::Home(Container()); }
 
-void PageConstructHero::ButtonGoHomeClick() {
-    DialogBox::ButtonSound();
-    LeavePage();
-    if (Modules::statusGame == StatusGame::over && !Modules::CallMainPage("ResetGame")) Modules::ResetGame();
-}
-
-void PageConstructHero::ButtonRankClick() {
-    DialogBox::ButtonSound();
-    engine::GameObject* board = Modules::containAchievement.get();
-    if (!board) {
-        engine::Log::Error("PageConstructHero: the leaderboard page is not in the scene");
-        return;
-    }
-    if (engine::GameObject* page = Container()) page->SetActive(false);
-    board->SetActive(true);
-    if (!CallOnObject(board->FindChild("MainCamera"), "CallStart"))
-        engine::Log::Warning("PageConstructHero: the leaderboard page has no CallStart on its MainCamera");
-}
+void PageConstructHero::ButtonRankClick() { PageNavigation::Rank(Container(), "PageConstructHero"); }
 
 }  // namespace Korvane::Dashvale

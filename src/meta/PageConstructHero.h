@@ -138,7 +138,6 @@ class PageConstructHero : public engine::Component {
     void RefreshCounters();
     void Place(engine::GameObject* model, const engine::RectTransform& hole, const ShelfParts& parts,
                float fill, bool showcase) const;
-    void LeavePage();
     engine::GameObject* Container() const;
     std::string& Choose(Shelf shelf) { return shelf == heroes ? codeHeroChoose : codeSkisChoose; }
     int ItemCount(Shelf shelf) const;

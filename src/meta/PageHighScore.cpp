@@ -11,17 +11,11 @@
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
 #include "meta/Modules.h"
+#include "meta/PageNavigation.h"
 #include "meta/RoundHalfEven.h"
 
 namespace Korvane::Dashvale {
 namespace {
-
-bool CallOnObject(engine::GameObject* object, std::string_view method) {
-    if (!object) return false;
-    for (const auto& c : object->components())
-        if (c->HasMethod(method)) return c->CallMethod(method);
-    return false;
-}
 
 }  // namespace
 
@@ -101,7 +95,7 @@ void PageHighScore::MovePageOver() {
     }
     next->SetActive(true);
     if (engine::GameObject* page = Container()) page->SetActive(false);
-    if (!CallOnObject(next->FindChild("MainCamera"), "CallStart"))
+    if (!PageNavigation::CallOnObject(next->FindChild("MainCamera"), "CallStart"))
         engine::Log::Warning("PageHighScore: the next page has no CallStart on its MainCamera");
 }
 

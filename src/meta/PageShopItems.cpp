@@ -14,19 +14,13 @@
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
 #include "meta/Modules.h"
+#include "meta/PageNavigation.h"
 #include "meta/RoundHalfEven.h"
 #include "meta/UpgradesController.h"
 #include "net/Commodity.h"
 
 namespace Korvane::Dashvale {
 namespace {
-
-bool CallOnObject(engine::GameObject* object, std::string_view method) {
-    if (!object) return false;
-    for (const auto& c : object->components())
-        if (c->HasMethod(method)) return c->CallMethod(method);
-    return false;
-}
 
 bool AnyDialogShown(const engine::GameObject* layer) {
     if (layer)
@@ -277,40 +271,10 @@ void PageShopItems::CloseShopCoin() {
 
 // --- leaving the page ----------------------------------------------------------------------------------
 
-void PageShopItems::LeavePage() {
-    if (engine::GameObject* page = Container()) page->SetActive(false);
-    if (engine::GameObject* menu = Modules::containMainGame.get()) menu->SetActive(true);
-}
+void PageShopItems::ButtonPlayClick() { PageNavigation::Play(Container(), "PageShopItems"); }
 
-void PageShopItems::ButtonPlayClick() {
-    DialogBox::ButtonSound();
-    Modules::autoTapPlay = true;
-    LeavePage();
-    // The main page's reset starts the run itself when it finds the flag set.
-    if (Modules::statusGame == StatusGame::over) {
-        if (!Modules::CallMainPage("ResetGame")) Modules::ResetGame();
-    } else if (!Modules::CallMainPage("CheckTapNow")) {
-        engine::Log::Warning("PageShopItems: no main page to start the run");
-    }
-}
+void PageShopItems::ButtonGoHomeClick() { PageNavigation::Home(Container()); }
 
-void PageShopItems::ButtonGoHomeClick() {
-    DialogBox::ButtonSound();
-    LeavePage();
-    if (Modules::statusGame == StatusGame::over && !Modules::CallMainPage("ResetGame")) Modules::ResetGame();
-}
-
-void PageShopItems::ButtonRankClick() {
-    DialogBox::ButtonSound();
-    engine::GameObject* board = Modules::containAchievement.get();
-    if (!board) {
-        engine::Log::Error("PageShopItems: the leaderboard page is not in the scene");
-        return;
-    }
-    if (engine::GameObject* page = Container()) page->SetActive(false);
-    board->SetActive(true);
-    if (!CallOnObject(board->FindChild("MainCamera"), "CallStart"))
-        engine::Log::Warning("PageShopItems: the leaderboard page has no CallStart on its MainCamera");
-}
+void PageShopItems::ButtonRankClick() { PageNavigation::Rank(Container(), "PageShopItems"); }
 
 }  // namespace Korvane::Dashvale

@@ -124,7 +124,6 @@ class PageShopItems : public engine::Component {
     void ReleaseChargeEvents();
     void ShowPanel(engine::GameObject* panel);
     void RefreshTabs();
-    void LeavePage();
     void ShowScore(int score);
     void StepCountUp(float dt);
     engine::GameObject* Container() const;
