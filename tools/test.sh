@@ -13,7 +13,7 @@ case "${1:-}" in
   *) echo "usage: tools/test.sh [--sanitize]" >&2; exit 2 ;;
 esac
 "$root/tools/install-deps.sh"
-jobs=$(nproc)
+jobs="${DASHVALE_JOBS:-$(nproc)}"  # helpers sharing a machine set fewer
 if (( sanitize )); then
   build="${DASHVALE_SANITIZE_BUILD_DIR:-$root/build/sanitize}"
   # -O0 with line tables only: the instrumented build compiles in about half the time of the
