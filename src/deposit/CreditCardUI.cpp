@@ -31,14 +31,6 @@ namespace NetWork {
 
 using NetWorkPayC::QueryOrderState;
 
-struct CreditCardUI::Attempt {
-    std::shared_ptr<Commodity> pack;
-    TransportWatch watch;
-    bool confirming = false;
-    bool browser = false;  // the confirmation after a return from the system browser
-    bool settled = false;
-};
-
 namespace {
 
 constexpr int kFieldCount = 6;
@@ -261,7 +253,7 @@ void CreditCardUI::Validate() {
         if (CheckField(*f, i)) ++checkCount;
     }
     if (engine::Button* confirm = btn_confirm.get())
-        confirm->interactable = checkCount == kFieldCount && !attempt_;
+        confirm->interactable = checkCount == kFieldCount && !attempts_.InFlight();
 }
 
 void CreditCardUI::ShowFloatCVC() {
@@ -309,34 +301,23 @@ void CreditCardUI::ChargeFailed(const std::shared_ptr<Commodity>& pack, int code
     if (FunctionDefine::Instance) FunctionDefine::Instance->OnChargeFailed(pack, code, message, false);
 }
 
-std::shared_ptr<CreditCardUI::Attempt> CreditCardUI::Begin(TransportWatch watch) {
-    auto attempt = std::make_shared<Attempt>();
-    attempt->pack = commodity;
-    attempt->watch = std::move(watch);
-    attempt_ = attempt;
+std::shared_ptr<PaymentAttempt> CreditCardUI::Begin(TransportWatch watch) {
+    std::shared_ptr<PaymentAttempt> attempt = attempts_.Begin(commodity, std::move(watch));
     CancelInvoke("WatchRequest");
     InvokeRepeating("WatchRequest", kWatchSeconds, kWatchSeconds);
     return attempt;
 }
 
-bool CreditCardUI::Settle(const std::shared_ptr<Attempt>& attempt) {
-    if (attempt->settled) return false;
-    attempt->settled = true;
-    if (attempt_ == attempt) {
-        attempt_.reset();
-        CancelInvoke("WatchRequest");
-    }
-    return true;
+bool CreditCardUI::Settle(const std::shared_ptr<PaymentAttempt>& attempt) {
+    const bool fresh = attempts_.Settle(attempt);
+    if (!attempts_.InFlight()) CancelInvoke("WatchRequest");
+    return fresh;
 }
 
 void CreditCardUI::WatchRequest() {
-    std::shared_ptr<Attempt> attempt = attempt_;
-    if (!attempt) {
-        CancelInvoke("WatchRequest");
-        return;
-    }
-    if (!attempt->watch.Gone()) return;
-    Settle(attempt);
+    std::shared_ptr<PaymentAttempt> attempt = attempts_.TakeAbandoned();
+    if (!attempts_.InFlight()) CancelInvoke("WatchRequest");
+    if (!attempt) return;
     DebugLog::LogError("CreditCardUI: the request ended without an answer");
     ReportFailure();
     // After a return from the browser the order is asked about again at the next return.
@@ -344,7 +325,7 @@ void CreditCardUI::WatchRequest() {
 }
 
 void CreditCardUI::OnConfirm() {
-    if (attempt_) {
+    if (attempts_.InFlight()) {
         DebugLog::LogWarning("CreditCardUI: a request is still running; the press is ignored");
         return;
     }
@@ -369,7 +350,7 @@ void CreditCardUI::OnConfirm() {
 
     std::string month, year;
     NoticeInputField::SplitDate(if_carddate->Value(), month, year);
-    std::shared_ptr<Attempt> attempt = Begin(TransportWatch(true, NetWorkPayC::LaunchCreditCardRequest::API));
+    std::shared_ptr<PaymentAttempt> attempt = Begin(TransportWatch(true, NetWorkPayC::LaunchCreditCardRequest::API));
     engine::Ref<CreditCardUI> self(this);
     auto request = std::make_shared<NetWorkPayC::LaunchCreditCardRequest>(
         [self, attempt, appOrderId = charge.app_order_id](std::string text) {
@@ -392,7 +373,7 @@ void CreditCardUI::OnConfirm() {
     request->Post();
 }
 
-void CreditCardUI::OnLaunched(const std::shared_ptr<Attempt>& attempt, const std::string& appOrderId,
+void CreditCardUI::OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& appOrderId,
                               const std::string& text) {
     if (!Settle(attempt)) return;
     std::optional<NetWorkPayC::LaunchCreditCardResponse> answer =
@@ -464,9 +445,9 @@ void CreditCardUI::OnLaunched(const std::shared_ptr<Attempt>& attempt, const std
 
 void CreditCardUI::OnResume() {
     if (!IsBrowserMode || !launchCreditCardPayResponse || !launchCreditCardPayResponse->data) return;
-    if (attempt_) return;  // the last return's question is still open
+    if (attempts_.InFlight()) return;  // the last return's question is still open
     ConfirmCommit_PayC(launchCreditCardPayResponse->data->order_no);
-    if (attempt_) attempt_->browser = true;
+    if (attempts_.InFlight()) attempts_.current()->browser = true;
 }
 
 void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no) {
@@ -475,7 +456,7 @@ void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no) {
         ReportFailure();
         return;
     }
-    std::shared_ptr<Attempt> attempt = Begin(TransportWatch(true, NetWorkPayC::QueryOrderRequest::API));
+    std::shared_ptr<PaymentAttempt> attempt = Begin(TransportWatch(true, NetWorkPayC::QueryOrderRequest::API));
     attempt->confirming = true;
     engine::Ref<CreditCardUI> self(this);
     auto request = std::make_shared<NetWorkPayC::QueryOrderRequest>(
@@ -486,7 +467,7 @@ void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no) {
     request->Get();
 }
 
-void CreditCardUI::OnConfirmed(const std::shared_ptr<Attempt>& attempt, const std::string& orderNo,
+void CreditCardUI::OnConfirmed(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& orderNo,
                                const std::string& text) {
     if (!Settle(attempt)) return;
     std::optional<NetWorkPayC::QueryOrderResponse> answer =

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "deposit/NoticeInputField.h"
-#include "deposit/TransportWatch.h"
+#include "deposit/PaymentAttempts.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -77,7 +77,7 @@ class CreditCardUI : public engine::SceneSingleton<CreditCardUI> {
     void ConfirmCommit_PayC(const std::string& order_no);
 
     bool isShown() const;
-    bool requestInFlight() const { return static_cast<bool>(attempt_); }
+    bool requestInFlight() const { return attempts_.InFlight(); }
     // The six fields in the order they are checked.
     NoticeInputField* Field(int index) const;
 
@@ -92,24 +92,22 @@ class CreditCardUI : public engine::SceneSingleton<CreditCardUI> {
     void _OnCreated() override;
 
   private:
-    struct Attempt;
-
     void FindControls();
     void Validate();
     void EmptyFields();
-    void OnLaunched(const std::shared_ptr<Attempt>& attempt, const std::string& appOrderId,
+    void OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& appOrderId,
                     const std::string& text);
-    void OnConfirmed(const std::shared_ptr<Attempt>& attempt, const std::string& orderNo,
+    void OnConfirmed(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& orderNo,
                      const std::string& text);
     void OnResume();
-    std::shared_ptr<Attempt> Begin(TransportWatch watch);
-    bool Settle(const std::shared_ptr<Attempt>& attempt);
+    std::shared_ptr<PaymentAttempt> Begin(TransportWatch watch);
+    bool Settle(const std::shared_ptr<PaymentAttempt>& attempt);
     void WatchRequest();
     void ShrinkHint(float delay);
     static void ReportFailure();
     static void ChargeFailed(const std::shared_ptr<Commodity>& pack, int code, const std::string& message);
 
-    std::shared_ptr<Attempt> attempt_;
+    PaymentAttempts attempts_;
     int pauseListener_ = 0;
     int closedByBackKeyAt_ = -1;
 };

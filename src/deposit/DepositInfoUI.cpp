@@ -33,13 +33,6 @@ namespace NetWork {
 
 using NetWorkPayC::PayCenterResponse;
 
-struct DepositInfoUI::Attempt {
-    std::shared_ptr<Commodity> pack;
-    TransportWatch watch;
-    bool confirming = false;
-    bool settled = false;
-};
-
 namespace {
 
 // What the dialog reads of a pay-center launch answer; PayPal and Cash App answer alike.
@@ -193,7 +186,7 @@ void DepositInfoUI::OnCharge(const std::string& channelKey) {
         return;
     }
     if (!IsWebChannel(channelKey)) return;
-    if (attempt_) {
+    if (attempts_.InFlight()) {
         // Its answer decides; a second request would be a second charge.
         DebugLog::LogWarning("DepositInfoUI: a request is still running; the press is ignored");
         return;
@@ -218,35 +211,23 @@ void DepositInfoUI::OnCharge(const std::string& channelKey) {
         GameServerFlow(charge);
 }
 
-std::shared_ptr<DepositInfoUI::Attempt> DepositInfoUI::Begin(std::shared_ptr<Commodity> pack,
-                                                             TransportWatch watch) {
-    auto attempt = std::make_shared<Attempt>();
-    attempt->pack = std::move(pack);
-    attempt->watch = std::move(watch);
-    attempt_ = attempt;
+std::shared_ptr<PaymentAttempt> DepositInfoUI::Begin(std::shared_ptr<Commodity> pack, TransportWatch watch) {
+    std::shared_ptr<PaymentAttempt> attempt = attempts_.Begin(std::move(pack), std::move(watch));
     CancelInvoke("WatchRequest");
     InvokeRepeating("WatchRequest", kWatchSeconds, kWatchSeconds);
     return attempt;
 }
 
-bool DepositInfoUI::Settle(const std::shared_ptr<Attempt>& attempt) {
-    if (attempt->settled) return false;  // given up on already: a late answer changes nothing
-    attempt->settled = true;
-    if (attempt_ == attempt) {
-        attempt_.reset();
-        CancelInvoke("WatchRequest");
-    }
-    return true;
+bool DepositInfoUI::Settle(const std::shared_ptr<PaymentAttempt>& attempt) {
+    const bool fresh = attempts_.Settle(attempt);
+    if (!attempts_.InFlight()) CancelInvoke("WatchRequest");
+    return fresh;
 }
 
 void DepositInfoUI::WatchRequest() {
-    std::shared_ptr<Attempt> attempt = attempt_;
-    if (!attempt) {
-        CancelInvoke("WatchRequest");
-        return;
-    }
-    if (!attempt->watch.Gone()) return;
-    Settle(attempt);
+    std::shared_ptr<PaymentAttempt> attempt = attempts_.TakeAbandoned();
+    if (!attempts_.InFlight()) CancelInvoke("WatchRequest");
+    if (!attempt) return;
     DebugLog::LogError("DepositInfoUI: the request ended without an answer");
     ReportFailure();
     if (attempt->confirming && FunctionDefine::Instance)
@@ -254,7 +235,7 @@ void DepositInfoUI::WatchRequest() {
 }
 
 void DepositInfoUI::GameServerFlow(const DepositChargeData& charge) {
-    std::shared_ptr<Attempt> attempt =
+    std::shared_ptr<PaymentAttempt> attempt =
         Begin(commodity, TransportWatch(false, std::string(ChargeCreateRequest::kApiPrefix) + charge.method));
     engine::Ref<DepositInfoUI> self(this);
     auto request = std::make_shared<ChargeCreateRequest>(
@@ -266,7 +247,7 @@ void DepositInfoUI::GameServerFlow(const DepositChargeData& charge) {
     ApiHttpManager::Post(request);
 }
 
-void DepositInfoUI::OnChargeCreated(const std::shared_ptr<Attempt>& attempt, const std::string& channel,
+void DepositInfoUI::OnChargeCreated(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& channel,
                                     const std::shared_ptr<Response>& response) {
     if (!Settle(attempt)) return;
     if (!response || response->code != 0) {
@@ -310,7 +291,7 @@ void DepositInfoUI::OnChargeCreated(const std::shared_ptr<Attempt>& attempt, con
 void DepositInfoUI::PayCenterFlow(const DepositChargeData& charge) {
     engine::Ref<DepositInfoUI> self(this);
     std::shared_ptr<NetWorkPayC::PayCenterRequest> request;
-    std::shared_ptr<Attempt> attempt;
+    std::shared_ptr<PaymentAttempt> attempt;
     auto onResult = [self, charge, &attempt]() {
         return [self, charge, attempt](std::string text) {
             if (self) self->OnLaunched(attempt, charge, text);
@@ -331,7 +312,7 @@ void DepositInfoUI::PayCenterFlow(const DepositChargeData& charge) {
     request->Post();
 }
 
-void DepositInfoUI::OnLaunched(const std::shared_ptr<Attempt>& attempt, const DepositChargeData& charge,
+void DepositInfoUI::OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt, const DepositChargeData& charge,
                                const std::string& text) {
     if (!Settle(attempt)) return;
     const Launch launch = charge.name == channel_key_paypal
@@ -372,8 +353,8 @@ void DepositInfoUI::OnLaunched(const std::shared_ptr<Attempt>& attempt, const De
     }
 }
 
-void DepositInfoUI::ConfirmOrder(const std::shared_ptr<Attempt>& launched, const std::string& orderNo) {
-    std::shared_ptr<Attempt> attempt =
+void DepositInfoUI::ConfirmOrder(const std::shared_ptr<PaymentAttempt>& launched, const std::string& orderNo) {
+    std::shared_ptr<PaymentAttempt> attempt =
         Begin(launched->pack, TransportWatch(true, NetWorkPayC::QueryOrderRequest::API));
     attempt->confirming = true;
     engine::Ref<DepositInfoUI> self(this);
@@ -385,7 +366,7 @@ void DepositInfoUI::ConfirmOrder(const std::shared_ptr<Attempt>& launched, const
     request->Get();
 }
 
-void DepositInfoUI::OnConfirmed(const std::shared_ptr<Attempt>& attempt, const std::string& orderNo,
+void DepositInfoUI::OnConfirmed(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& orderNo,
                                 const std::string& text) {
     if (!Settle(attempt)) return;
     std::optional<NetWorkPayC::QueryOrderResponse> answer =

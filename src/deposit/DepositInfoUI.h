@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "deposit/TransportWatch.h"
+#include "deposit/PaymentAttempts.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -67,7 +67,7 @@ class DepositInfoUI : public engine::SceneSingleton<DepositInfoUI> {
     void OnCharge(const std::string& channelKey);
     void SendServiceEmail();
 
-    bool requestInFlight() const { return static_cast<bool>(attempt_); }
+    bool requestInFlight() const { return attempts_.InFlight(); }
     bool isShown() const;
 
     void OnEnable() override;
@@ -79,26 +79,23 @@ class DepositInfoUI : public engine::SceneSingleton<DepositInfoUI> {
     void _OnCreated() override;
 
   private:
-    struct Attempt;
-
     void FindControls();
     void RefreshAmount();
     void GameServerFlow(const DepositChargeData& charge);
     void PayCenterFlow(const DepositChargeData& charge);
-    void OnChargeCreated(const std::shared_ptr<Attempt>& attempt, const std::string& channel,
+    void OnChargeCreated(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& channel,
                          const std::shared_ptr<class Response>& response);
-    void OnLaunched(const std::shared_ptr<Attempt>& attempt, const DepositChargeData& charge,
+    void OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt, const DepositChargeData& charge,
                     const std::string& text);
-    void ConfirmOrder(const std::shared_ptr<Attempt>& attempt, const std::string& orderNo);
-    void OnConfirmed(const std::shared_ptr<Attempt>& attempt, const std::string& orderNo,
+    void ConfirmOrder(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& orderNo);
+    void OnConfirmed(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& orderNo,
                      const std::string& text);
-    std::shared_ptr<Attempt> Begin(std::shared_ptr<Commodity> pack, TransportWatch watch);
-    // The attempt's answer came: true when it is still the dialog's current one.
-    bool Settle(const std::shared_ptr<Attempt>& attempt);
+    std::shared_ptr<PaymentAttempt> Begin(std::shared_ptr<Commodity> pack, TransportWatch watch);
+    bool Settle(const std::shared_ptr<PaymentAttempt>& attempt);
     void WatchRequest();
     static void ReportFailure();
 
-    std::shared_ptr<Attempt> attempt_;
+    PaymentAttempts attempts_;
 };
 
 }  // namespace NetWork
