@@ -32,6 +32,8 @@
 #include "game/HeroTuning.h"
 #include "game/ModulesFields.h"
 #include "game/ScenarioRunner.h"
+#include "meta/Modules.h"
+#include "meta/PageAchievement.h"
 
 namespace Korvane::Dashvale {
 
@@ -176,7 +178,30 @@ NetWork::JsonValue GameHost::Dump() const {
     ModulesFields::AppendTo(dump);
     dump.Set("autopilot", AutopilotStep::Report());
     dump.Set("deposit", DepositReport());
+    dump.Set("boards", BoardsReport());
     return dump;
+}
+
+NetWork::JsonValue GameHost::BoardsReport() {
+    NetWork::JsonValue report = NetWork::JsonValue::MakeObject();
+    const PageAchievement* page = PageAchievement::Find(Modules::containAchievement.get());
+    auto rows = [page](PageAchievement::Board board) {
+        NetWork::JsonValue array = NetWork::JsonValue::MakeArray();
+        if (!page) return array;
+        for (const ScoreBoardRows::Row& row : page->BoardRows(board)) {
+            NetWork::JsonValue entry = NetWork::JsonValue::MakeObject();
+            entry.Set("index", row.index);
+            entry.Set("name", row.name);
+            entry.Set("score", row.score);
+            array.Append(entry);
+        }
+        return array;
+    };
+    report.Set("country", rows(PageAchievement::Board::country));
+    report.Set("world", rows(PageAchievement::Board::world));
+    report.Set("multiplayer", rows(PageAchievement::Board::multiplayer));
+    report.Set("statusPost", page && page->statusPost);
+    return report;
 }
 
 NetWork::JsonValue GameHost::DepositReport() {

@@ -81,6 +81,10 @@ class GameHost {
     // The money side's state for dumps: "backend" (embedded, settings or none), "dialog",
     // "cardForm" and "page" (shown), the page's "buyStatus", "waiting" (an indicator is shown).
     static NetWork::JsonValue DepositReport();
+    // The results page's score boards for dumps: "country", "world" and "multiplayer" (the built
+    // rows as {"index", "name", "score"}, empty while a board is on its loading panel) and
+    // "statusPost".
+    static NetWork::JsonValue BoardsReport();
     // The HTTP-driven web view of the payment page while the page is shown; null otherwise.
     static engine::HttpWebView* PaymentWebView();
     // Steps frames (at most `seconds`) until the payment page has loaded a page that shows

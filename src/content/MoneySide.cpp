@@ -16,6 +16,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpWebView.h"
 #include "engine/platform/Settings.h"
+#include "meta/GetCountryPlayer.h"
 #include "meta/Modules.h"
 #include "net/ApiHttpManager.h"
 #include "net/Commodity.h"
@@ -116,6 +117,7 @@ MoneySide::Backend MoneySide::Begin(const Options& options) {
             Modules::linkGet = scores + std::string(Sandbox::ScoreSandbox::kWorldPath);
             Modules::linkGetCountry = scores + std::string(Sandbox::ScoreSandbox::kCountryPath);
             Modules::linkGetDataMultiplayer = scores + std::string(Sandbox::ScoreSandbox::kMultiplayerPath);
+            GetCountryPlayer::linkGeocode = scores;
             state.backend = Backend::embedded;
             return state.backend;
         }

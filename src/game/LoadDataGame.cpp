@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "meta/MissionLinks.h"
 #include "meta/Modules.h"
+#include "meta/ScoreLinks.h"
 
 namespace Korvane::Dashvale {
 
@@ -13,6 +14,7 @@ void LoadDataGame::Awake() {
     Modules::CountLaunch();
     Modules::LoadDataSave();
     MissionLinks::FromSettings(engine::Settings::Instance());
+    ScoreLinks::FromSettings(engine::Settings::Instance());
     Modules::listResources = listResources;
 }
 

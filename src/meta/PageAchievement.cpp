@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string_view>
 
 #include "deposit/DepositInfoUI.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/SafeLogText.h"
 #include "meta/ADSController.h"
 #include "meta/AllLanguages.h"
+#include "meta/AvatarPicture.h"
 #include "meta/CountUpLabel.h"
 #include "meta/DialogBox.h"
 #include "meta/LanguageFont.h"
 #include "meta/Modules.h"
 #include "meta/PageNavigation.h"
 #include "meta/RoundHalfEven.h"
+#include "meta/SaveLoadData.h"
+#include "meta/ScoreBoardAnswer.h"
+#include "meta/ScoreFetch.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -39,6 +46,23 @@ void SetFont(engine::Text* label, int language) {
     if (label) label->font = LanguageFont::A(language);
 }
 
+std::string StoredCountry() {
+    const std::string code = SaveLoadData::LoadData("CodeCountry", true);
+    return code.empty() ? "Null" : code;
+}
+
+// Polls the request every Modules::requestTime of game time up to Modules::maxTime, then waits
+// for it to end in any case (its own time-out ends it).
+engine::Task AwaitAnswer(const ScoreFetch& fetch) {
+    const float step = Modules::requestTime > 0.0f ? Modules::requestTime : 0.1f;
+    float waited = 0.0f;
+    while (!fetch.Done() && waited < Modules::maxTime) {
+        co_await engine::WaitForSeconds(step);
+        waited += step;
+    }
+    while (!fetch.Done()) co_await engine::NextFrame();
+}
+
 }  // namespace
 
 PageAchievement::PageAchievement() {
@@ -54,6 +78,11 @@ PageAchievement::PageAchievement() {
     RegisterMethod("ButtonPlayClick", &PageAchievement::ButtonPlayClick);
     RegisterMethod("ButtonGoHomeClick", &PageAchievement::ButtonGoHomeClick);
     RegisterMethod("ButtonShopClick", &PageAchievement::ButtonShopClick);
+    RegisterMethod("PostScore", &PageAchievement::PostScore);
+    RegisterMethod("PostScoreWorld", &PageAchievement::PostScoreWorld);
+    RegisterMethod("GetScoreCountry", &PageAchievement::GetScoreCountry);
+    RegisterMethod("GetScore", &PageAchievement::GetScore);
+    RegisterMethod("GetDataMultiplayer", &PageAchievement::GetDataMultiplayer);
 }
 
 PageAchievement* PageAchievement::Find(engine::GameObject* object) {
@@ -103,6 +132,12 @@ void PageAchievement::CallStart() {
     if (CountUpLabel* count = textHighCoin.get()) count->CountTo(coins);
     if (engine::Text* label = fbScore.get()) label->text = std::to_string(RoundHalfEven(Modules::totalScore));
     Modules::showScorePlay = false;
+    for (Board board : {Board::country, Board::world, Board::multiplayer}) ShowLoading(board, !Parts(board).built);
+    // The best score goes to the service first; the boards are asked for once it is there.
+    CancelInvoke("PostScoreWorld");
+    StopAllCoroutines();
+    PostScore();
+    PostScoreWorld();
 }
 
 void PageAchievement::ChangeAllLanguage() {
@@ -221,7 +256,9 @@ void PageAchievement::Update() {
 }
 
 void PageAchievement::OnDisable() {
+    // Scheduled calls and running requests end here; their answers, if any come, build nothing.
     CancelInvoke();
+    StopAllCoroutines();
 }
 
 void PageAchievement::LeaveToMenu() {
@@ -258,6 +295,160 @@ void PageAchievement::ButtonShopClick() {
     if (engine::GameObject* page = Container()) page->SetActive(false);
     if (!PageNavigation::CallOnObject(shop->FindChild("MainCamera"), "CallStart"))
         engine::Log::Warning("PageAchievement: the shop page has no CallStart on its MainCamera");
+}
+
+// --- score boards ----------------------------------------------------------------------------------
+
+PageAchievement::BoardParts PageAchievement::Parts(Board board) {
+    switch (board) {
+        case Board::country:
+            return {Modules::linkGetCountry, listTempCountry, parentListCountry, panelTopCountry,
+                    panelLoadingC,           listAvatarCountry, rowsCountry_};
+        case Board::world:
+            return {Modules::linkGet, listTempWorld, parentListWorld, panelTopWorld,
+                    panelLoadingB,    listAvatarWorld, rowsWorld_};
+        case Board::multiplayer:
+            break;
+    }
+    return {Modules::linkGetDataMultiplayer, listTempMultiplayer, parentListMultiplayer, panelTopMultiplayer,
+            panelLoadingD,                   listAvatarMultiPlayer, rowsMultiplayer_};
+}
+
+std::vector<ScoreBoardRows::Row> PageAchievement::BoardRows(Board board) const {
+    BoardParts parts = const_cast<PageAchievement*>(this)->Parts(board);
+    const engine::GameObject* loading = parts.loading.get();
+    if (!parts.built || (loading && loading->activeSelf())) return {};
+    return parts.rows;
+}
+
+// The loading panel covers whatever board is built below it while it is shown.
+void PageAchievement::ShowLoading(Board board, bool shown) {
+    engine::GameObject* loading = Parts(board).loading.get();
+    if (!loading) return;
+    loading->SetActive(shown);
+    if (shown) loading->SetSiblingIndex(static_cast<int>(loading->parent()->children().size()) - 1);
+}
+
+void PageAchievement::PostScore() {
+    StartCoroutine(PostScoreTask());
+}
+
+engine::Task PageAchievement::PostScoreTask() {
+    statusPost = false;
+    const std::string idUser = engine::Device::Instance().UniqueIdentifier();
+    if (idUser == "Null") {
+        statusPost = true;
+        co_return;
+    }
+    const ScoreFetch::Fields fields = {
+        {"table", kScoreTable},
+        {"idUser", idUser},
+        {"name", Modules::fbName},
+        {"avatar", Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar},
+        {"score", std::to_string(RoundHalfEven(Modules::totalScore))},
+        {"country", StoredCountry()},
+        {"win", std::to_string(Modules::winNow)},
+        {"lose", std::to_string(Modules::loseNow)},
+        {"fail", std::to_string(Modules::failNow)}};
+    ScoreFetch fetch;
+    fetch.Post(Modules::linkPost, fields, Modules::maxTime);
+    co_await AwaitAnswer(fetch);
+    const std::string answer = fetch.Text();
+    if (answer == "Done") {
+        statusPost = true;
+        Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+    } else {
+        engine::Log::Warning("PageAchievement: the score was not posted (" + engine::SafeLogText::Answer(answer) +
+                             "); the boards wait for it");
+    }
+}
+
+void PageAchievement::PostScoreWorld() {
+    if (!statusPost) {
+        Invoke("PostScoreWorld", kRetrySeconds);
+        return;
+    }
+    if (!Shown()) return;
+    GetScoreCountry();
+    // Asked for with the other two: nothing else would ever start the world board.
+    GetScore();
+    GetDataMultiplayer();
+}
+
+void PageAchievement::GetScoreCountry() {
+    RequestBoard(Board::country);
+}
+void PageAchievement::GetScore() {
+    RequestBoard(Board::world);
+}
+void PageAchievement::GetDataMultiplayer() {
+    RequestBoard(Board::multiplayer);
+}
+
+void PageAchievement::RequestBoard(Board board) {
+    if (gameObject()->activeInHierarchy()) StartCoroutine(BuildBoard(board));
+}
+
+engine::Task PageAchievement::BuildBoard(Board board) {
+    ScoreFetch::Fields fields = {{"table", kScoreTable}, {"limit", kBoardLimit}};
+    if (board == Board::country) fields.emplace_back("country", StoredCountry());
+    ScoreFetch fetch;
+    fetch.Post(Parts(board).link, fields, Modules::maxTime);
+    co_await AwaitAnswer(fetch);
+    const std::string answer = fetch.Text();
+    int skipped = 0;
+    const std::vector<ScoreBoardAnswer::Line> lines = ScoreBoardAnswer::Read(answer, &skipped);
+    if (skipped > 0)
+        engine::Log::Warning("PageAchievement: " + std::to_string(skipped) +
+                             " board line(s) without name, picture and score were skipped");
+    BoardParts parts = Parts(board);
+    const engine::GameObject* boardTemplate = parts.boardTemplate.get();
+    if (lines.empty() || !boardTemplate) {
+        ShowLoading(board, true);
+        co_return;
+    }
+    parts.avatars.clear();
+    if (engine::GameObject* old = parts.built.get()) engine::Object::Destroy(old);
+    parts.built = ScoreBoardRows::Build(*boardTemplate, parts.parent.get(), lines, Modules::colorListLine, parts.rows);
+    parts.avatars.resize(parts.rows.size());
+    if (Shown())
+        for (size_t slot = 0; slot < parts.rows.size(); ++slot) {
+            const ScoreBoardRows::Row& row = parts.rows[slot];
+            StartCoroutine(LoadImage(board, row.avatar, static_cast<int>(slot), row.picture));
+        }
+    ShowLoading(board, !parts.built);
+}
+
+void PageAchievement::LoadImageCountry(const std::string& url, int index, engine::Image* avatar) {
+    StartCoroutine(LoadImage(Board::country, url, index, engine::Ref<engine::Image>(avatar)));
+}
+void PageAchievement::LoadImageWorld(const std::string& url, int index, engine::Image* avatar) {
+    StartCoroutine(LoadImage(Board::world, url, index, engine::Ref<engine::Image>(avatar)));
+}
+void PageAchievement::LoadImageMultiplayer(const std::string& url, int index, engine::Image* avatar) {
+    StartCoroutine(LoadImage(Board::multiplayer, url, index, engine::Ref<engine::Image>(avatar)));
+}
+
+engine::Task PageAchievement::LoadImage(Board board, std::string url, int index, engine::Ref<engine::Image> avatar) {
+    if (!AvatarPicture::AddressAllowed(url)) {
+        if (!url.empty() && url != "Null")
+            engine::Log::Warning("PageAchievement: a picture address that is not http or https is not fetched: " +
+                                 engine::SafeLogText::Address(url));
+        co_return;
+    }
+    ScoreFetch fetch;
+    fetch.Get(url, Modules::maxTime, AvatarPicture::kMaxBytes);
+    while (!fetch.Done()) co_await engine::WaitForSeconds(0.1f);
+    if (!fetch.Succeeded()) co_return;
+    const std::optional<engine::Sprite> picture = AvatarPicture::FromDownload(fetch.Text());
+    if (!picture) co_return;
+    std::vector<engine::Sprite>& avatars = Parts(board).avatars;
+    if (index >= 0 && static_cast<size_t>(index) < avatars.size()) avatars[static_cast<size_t>(index)] = *picture;
+    if (engine::Image* image = avatar.get()) {
+        image->sprite = *picture;
+        image->type = engine::Image::Type::Simple;
+        image->color = glm::vec4(1.0f);
+    }
 }
 
 }  // namespace Korvane::Dashvale

@@ -6,9 +6,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "meta/ScoreBoardRows.h"
 
 namespace Korvane::Dashvale {
 
@@ -19,6 +22,11 @@ class CountUpLabel;
 // opened from the menus it shows the best score and the balance with the offer switched off.
 // Four tabs (friends, country, world, multiplayer) show one score board at a time; Play,
 // Home (also the back key) and Shop leave the page.
+// Each opening posts the best score to the score service (PostScore), then, once it is
+// posted, asks for the country, world and multiplayer boards (PostScoreWorld) and builds each
+// from its answer, with the players' pictures downloaded into the rows. The friends board has no
+// data source and stays on its loading panel. Leaving the page stops every request and
+// scheduled call: an answer that arrives later builds nothing.
 class PageAchievement : public engine::Component {
   public:
     // A label the page fills in the current language: the text of `key`, or `text` when set.
@@ -51,6 +59,17 @@ class PageAchievement : public engine::Component {
         parentListMultiplayer;
     engine::Ref<engine::GameObject> panelLoadingA, panelLoadingB, panelLoadingC, panelLoadingD;
     engine::Ref<engine::GameObject> panelFBLogin;
+
+    // Board templates (each with a child "Content" holding the row template "Item"), the boards
+    // built from them under their tab pages, and the pictures of each built board's rows.
+    engine::Ref<engine::GameObject> listTempFriend, listTempCountry, listTempWorld, listTempMultiplayer;
+    engine::Ref<engine::GameObject> panelTopCountry, panelTopWorld, panelTopMultiplayer;
+    std::vector<engine::Sprite> listAvatarCountry, listAvatarWorld, listAvatarMultiPlayer;
+    // The score has been posted (or cannot be: the device has no identifier).
+    bool statusPost = false;
+    static constexpr const char* kScoreTable = "useFenwold";
+    static constexpr const char* kBoardLimit = "30";
+    static constexpr float kRetrySeconds = 1.0f;
     struct Tab {
         engine::Ref<engine::Image> face;
         engine::Ref<engine::Text> label;
@@ -86,6 +105,23 @@ class PageAchievement : public engine::Component {
     void ButtonGoHomeClick();
     void ButtonShopClick();
 
+    void PostScore();
+    void PostScoreWorld();
+    void GetScoreCountry();
+    void GetScore();
+    void GetDataMultiplayer();
+    void LoadImageCountry(const std::string& url, int index, engine::Image* avatar);
+    void LoadImageWorld(const std::string& url, int index, engine::Image* avatar);
+    void LoadImageMultiplayer(const std::string& url, int index, engine::Image* avatar);
+    // The friends board has no data source.
+    void PostScoreFacebook() {}
+    void GetScoreFacebook() {}
+    void GetBoardScoreFacebook() {}
+
+    enum class Board { country, world, multiplayer };
+    // The rows of a built board; empty while it shows its loading panel.
+    std::vector<ScoreBoardRows::Row> BoardRows(Board board) const;
+
     // Whether the double-coins offer of this opening can still be taken.
     bool offerOpen() const { return offerOpen_; }
 
@@ -96,7 +132,24 @@ class PageAchievement : public engine::Component {
     void PaintDoubleCoin(glm::vec4 face, glm::vec4 text);
     void LeaveToMenu();
 
+    struct BoardParts {
+        const std::string& link;
+        engine::Ref<engine::GameObject>& boardTemplate;
+        engine::Ref<engine::GameObject>& parent;
+        engine::Ref<engine::GameObject>& built;
+        engine::Ref<engine::GameObject>& loading;
+        std::vector<engine::Sprite>& avatars;
+        std::vector<ScoreBoardRows::Row>& rows;
+    };
+    BoardParts Parts(Board board);
+    void ShowLoading(Board board, bool shown);
+    void RequestBoard(Board board);
+    engine::Task PostScoreTask();
+    engine::Task BuildBoard(Board board);
+    engine::Task LoadImage(Board board, std::string url, int index, engine::Ref<engine::Image> avatar);
+
     bool offerOpen_ = false;
+    std::vector<ScoreBoardRows::Row> rowsCountry_, rowsWorld_, rowsMultiplayer_;
 };
 
 }  // namespace Korvane::Dashvale

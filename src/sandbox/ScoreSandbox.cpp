@@ -2,60 +2,19 @@
 
 #include <httplib.h>
 
-#include <charconv>
+#include <cstdlib>
 #include <optional>
 
+#include "sandbox/AvatarPictures.h"
 #include "sandbox/SandboxLog.h"
 #include "sandbox/SandboxServer.h"
 
 namespace Sandbox {
 namespace {
 
-std::string Field(const httplib::Request& request, const char* name) {
-    return request.has_param(name) ? request.get_param_value(name) : std::string();
-}
-
-std::optional<long long> WholeNumber(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-    return value;
-}
-
-// A stored value may not break the board's line format: separators and line breaks become
-// spaces.
-std::string LineSafe(std::string text) {
-    for (char& c : text)
-        if (c == ';' || c == '\n' || c == '\r') c = ' ';
-    return text;
-}
-
-int Limit(const httplib::Request& request) {
-    const std::optional<long long> limit = WholeNumber(Field(request, "limit"));
-    if (!limit || *limit <= 0) return ScoreSandbox::kDefaultLimit;
-    return static_cast<int>(std::min<long long>(*limit, ScoreSandbox::kMaxLimit));
-}
-
 void Plain(httplib::Response& response, const std::string& text, int status = 200) {
     response.status = status;
     response.set_content(text, "text/plain; charset=utf-8");
-}
-
-// Whether `text` is "latitude,longitude" with both numbers in range.
-bool ValidPosition(const std::string& text) {
-    const size_t comma = text.find(',');
-    if (comma == std::string::npos) return false;
-    try {
-        size_t used = 0;
-        const double lat = std::stod(text.substr(0, comma), &used);
-        if (used != comma) return false;
-        const std::string rest = text.substr(comma + 1);
-        const double lng = std::stod(rest, &used);
-        return used == rest.size() && lat >= -90.0 && lat <= 90.0 && lng >= -180.0 && lng <= 180.0;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -73,19 +32,12 @@ std::string ScoreSandbox::BoardText(const std::vector<ScoreTable::Row>& rows) {
 ScoreSandbox::ScoreSandbox(SandboxServer& server, const std::string& databasePath) : table_(databasePath) {
     httplib::Server& http = server.http();
     http.Post(std::string(kPostPath), [this](const httplib::Request& request, httplib::Response& response) {
-        ScoreTable::Entry entry;
-        entry.table = Field(request, "table");
-        entry.idUser = Field(request, "idUser");
-        const std::optional<long long> score = WholeNumber(Field(request, "score"));
-        if (entry.table.empty() || entry.idUser.empty() || entry.idUser == "Null" || !score || *score < 0) {
+        const std::optional<ScoreTable::Entry> entry = ScoreRequest::Post(request.params);
+        if (!entry) {
             Plain(response, "refused: a table, a player and a whole score are needed", 400);
             return;
         }
-        entry.score = *score;
-        entry.name = LineSafe(Field(request, "name"));
-        entry.avatar = LineSafe(Field(request, "avatar"));
-        entry.country = Field(request, "country");
-        if (!table_.Post(entry)) {
+        if (!table_.Post(*entry)) {
             SandboxLog::Warning("score service: a score could not be stored");
             Plain(response, "error", 500);
             return;
@@ -94,19 +46,28 @@ ScoreSandbox::ScoreSandbox(SandboxServer& server, const std::string& databasePat
     });
     const auto board = [this](bool byCountry) {
         return [this, byCountry](const httplib::Request& request, httplib::Response& response) {
-            const std::string country = byCountry ? Field(request, "country") : std::string();
+            const std::string country = byCountry ? ScoreRequest::Field(request.params, "country") : std::string();
             if (byCountry && (country.empty() || country == "Null")) {
                 Plain(response, "null");
                 return;
             }
-            Plain(response, BoardText(table_.Top(Field(request, "table"), Limit(request), country)));
+            Plain(response, BoardText(table_.Top(ScoreRequest::Field(request.params, "table"), ScoreRequest::Limit(request.params), country)));
         };
     };
     http.Post(std::string(kWorldPath), board(false));
     http.Post(std::string(kMultiplayerPath), board(false));
     http.Post(std::string(kCountryPath), board(true));
+    http.Get(std::string(AvatarPictures::kPathPrefix) + R"((\d+)\.png)",
+             [](const httplib::Request& request, httplib::Response& response) {
+                 const std::string& png = AvatarPictures::Png(std::atoi(request.matches[1].str().c_str()));
+                 if (png.empty()) {
+                     Plain(response, "no such picture", 404);
+                     return;
+                 }
+                 response.set_content(png, "image/png");
+             });
     http.Get(std::string(kGeocodePath), [this](const httplib::Request& request, httplib::Response& response) {
-        const bool valid = ValidPosition(Field(request, "latlng"));
+        const bool valid = ScoreRequest::ValidPosition(ScoreRequest::Field(request.params, "latlng"));
         std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GeocodeResponse>\n";
         if (!valid) {
             xml += " <status>INVALID_REQUEST</status>\n";

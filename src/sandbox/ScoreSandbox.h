@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "sandbox/ScoreRequest.h"
 #include "sandbox/ScoreTable.h"
 
 namespace Sandbox {
@@ -16,7 +17,8 @@ class SandboxServer;
 // A board answers one "name;avatar;score" line per player, best first, or "null" when empty.
 // A post without a table, a player or a whole-number score is refused with 400 and stores
 // nothing. GET "/maps/api/geocode/xml?latlng=…" answers a reverse-geocoding document naming
-// `geocodeCountry` for any valid position, for tests and the sandbox's own runs.
+// `geocodeCountry` for any valid position, for tests and the sandbox's own runs. GET
+// "/avatars/<n>.png" serves the players' pictures of AvatarPictures, for board answers to name.
 class ScoreSandbox {
   public:
     static constexpr std::string_view kPostPath = "/post-score";
@@ -24,8 +26,8 @@ class ScoreSandbox {
     static constexpr std::string_view kCountryPath = "/get-score-country";
     static constexpr std::string_view kMultiplayerPath = "/get-data-multiplayer";
     static constexpr std::string_view kGeocodePath = "/maps/api/geocode/xml";
-    static constexpr int kDefaultLimit = 30;
-    static constexpr int kMaxLimit = 100;
+    static constexpr int kDefaultLimit = ScoreRequest::kDefaultLimit;
+    static constexpr int kMaxLimit = ScoreRequest::kMaxLimit;
 
     // Registers the routes; call before the host starts and keep this object until the host
     // has stopped. `databasePath` ":memory:" keeps the scores for this run only.

@@ -35,6 +35,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/LoadDataGame.h"
+#include "meta/GetCountryPlayer.h"
 #include "game/HeroController.h"
 #include "game/PageMainGame.h"
 #include "game/PageMainGameInput.h"
@@ -191,6 +192,7 @@ void MainGameScene::Build(engine::Scene&) {
     engine::GameObject* startUp = roots.Add("LoadDataGame");
     engine::GameObject* resourcesRoot = roots.Add("ListResources");
     startUp->AddComponent<LoadDataGame>()->listResources = resourcesRoot;
+    roots.Add("GetCountryPlayer")->AddComponent<GetCountryPlayer>();
     auto* resources = resourcesRoot->AddComponent<ListResourcesGame>();
     resources->listIconLang = LanguageIcons::All();
 

@@ -7,9 +7,14 @@
 #include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "meta/CountUpLabel.h"
 #include "meta/PageAchievement.h"
 #include "meta/TextLoading.h"
@@ -27,7 +32,10 @@ constexpr glm::vec4 kBoardBack{0.05f, 0.07f, 0.14f, 0.9f};
 constexpr glm::vec4 kSubtle{0.72f, 0.78f, 0.92f, 1.0f};
 constexpr glm::vec4 kBlinkB{0.35f, 0.85f, 0.45f, 1.0f};
 
+constexpr glm::vec4 kRowBack{0.10f, 0.13f, 0.24f, 0.85f};
+
 constexpr float kInset = 16.0f;
+constexpr float kRowHeight = 52.0f;
 constexpr float kBoardsTop = 452.0f;
 constexpr float kBoardsBottom = 168.0f;
 
@@ -201,6 +209,50 @@ void Boards(engine::GameObject* container, PageAchievement& page) {
     page.parentListMultiplayer->SetActive(false);
 }
 
+// One board row: its background, the player's place, picture, name and score.
+void BoardRow(engine::GameObject* content) {
+    engine::Image* back = UiKit::Panel(content, "Item", UiRect::TopBand(0.0f, kRowHeight), kRowBack, false);
+    back->raycastTarget = false;
+    back->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = kRowHeight;
+    engine::GameObject* row = back->gameObject();
+    UiKit::Label(row, "Index", UiRect::At({0.0f, 0.5f}, {10.0f, 0.0f}, {44.0f, 40.0f}), PageText(22, kSubtle))
+        ->text = "-";
+    Icon(row, "Avatar", UiRect::At({0.0f, 0.5f}, {64.0f, 0.0f}, {40.0f, 40.0f}), UiSprites::Circle(), kSubtle);
+    UiKit::Label(row, "Name", UiRect::At({0.0f, 0.5f}, {116.0f, 0.0f}, {190.0f, 40.0f}),
+                 PageText(22, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+    UiKit::Label(row, "Score", UiRect::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {120.0f, 40.0f}),
+                 PageText(22, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
+}
+
+// A board template: a scrolling list whose "Content" holds the row template "Item". Kept hidden;
+// each answer of the score service is built into a copy of it.
+engine::GameObject* BoardTemplate(engine::GameObject* templates, const char* name) {
+    engine::Image* view = UiKit::Panel(templates, name, UiRect::Fill(), kBoardBack, false);
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    engine::GameObject* content = UiKit::Node(view->gameObject(), "Content", UiRect::TopBand(6.0f, 0.0f, 6.0f));
+    auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 4.0f;
+    column->childControlWidth = true;
+    column->childControlHeight = true;
+    column->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content->GetComponent<engine::RectTransform>();
+    BoardRow(content);
+    return view->gameObject();
+}
+
+void BoardTemplates(engine::GameObject* container, PageAchievement& page) {
+    engine::GameObject* templates = UiKit::Node(container, "BoardTemplates", UiRect::Fill());
+    page.listTempFriend = BoardTemplate(templates, "TemplateFriend");
+    page.listTempCountry = BoardTemplate(templates, "TemplateCountry");
+    page.listTempWorld = BoardTemplate(templates, "TemplateWorld");
+    page.listTempMultiplayer = BoardTemplate(templates, "TemplateMultiplayer");
+    templates->SetActive(false);
+}
+
 void OwnRow(engine::GameObject* container, PageAchievement& page) {
     engine::Image* row =
         UiKit::Panel(container, "OwnRow", UiRect::At({0.5f, 0.0f}, {0.0f, 96.0f}, {448.0f, 60.0f}), kPillRim);
@@ -254,6 +306,7 @@ engine::GameObject* ResultsPage::Build(engine::GameObject* pages, engine::GameOb
     DoubleCoinOffer(container, *page);
     Tabs(container, *page);
     Boards(container, *page);
+    BoardTemplates(container, *page);
     OwnRow(container, *page);
     BottomBar(container, *page);
     return container;

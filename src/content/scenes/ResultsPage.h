@@ -14,6 +14,8 @@ namespace Korvane::Dashvale {
 //   Tabs/ButtonFriend, Tabs/ButtonCountry, Tabs/ButtonWorld, Tabs/ButtonMultiplayer
 //   Boards/ListFriend, Boards/ListCountry, Boards/ListWorld, Boards/ListMultiplayer
 //   Boards/<list>/Loading                                          each board's loading panel
+//   Boards/<list>/Template<Name>/Content/Item                      a built board and its rows
+//   BoardTemplates/Template<Name>/Content/Item                     the hidden board templates
 //   OwnRow/Avatar, OwnRow/Name, OwnRow/Score, OwnRow/Index         the player's own row
 //   BottomBar/ButtonHome, BottomBar/ButtonPlay, BottomBar/ButtonShop
 class ResultsPage {
