@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[0] & 1) {
         if (const auto sprite = AvatarPicture::FromDownload(text)) {
             const engine::Texture* shown = sprite->texture.get();
-            if (!shown || shown->width() < 1 || shown->height() < 1 || shown->width() > AvatarPicture::kShownSide ||
-                shown->height() > AvatarPicture::kShownSide)
+            if (!shown || shown->width() < 1 || shown->height() < 1 ||
+                shown->width() > AvatarPicture::kShownSide || shown->height() > AvatarPicture::kShownSide)
                 std::abort();
         }
         AvatarPicture::AddressAllowed(text);

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         for (const std::string* field : {&entry->name, &entry->avatar})
             if (field->find_first_of(";\n\r") != std::string::npos) std::abort();
-        const std::string line = Sandbox::ScoreSandbox::BoardText({{entry->name, entry->avatar, entry->score}});
+        const std::string line =
+            Sandbox::ScoreSandbox::BoardText({{entry->name, entry->avatar, entry->score}});
         if (line.find('\n') != std::string::npos) std::abort();
     }
     const int limit = ScoreRequest::Limit(params);

@@ -45,7 +45,8 @@ std::optional<engine::Sprite> AvatarPicture::FromDownload(std::string_view bytes
         return std::nullopt;
     }
     std::string error;
-    std::optional<engine::PictureDecoder::Picture> picture = engine::PictureDecoder::Decode(bytes, kMaxSide, &error);
+    std::optional<engine::PictureDecoder::Picture> picture =
+        engine::PictureDecoder::Decode(bytes, kMaxSide, &error);
     if (!picture) {
         engine::Log::Warning("AvatarPicture: the picture is not shown: " + error);
         return std::nullopt;

@@ -59,8 +59,8 @@ std::optional<std::string> GetCountryPlayer::GeocodeAddress(std::string_view hos
         allowed = name == "127.0.0.1" || name == "localhost" || name == "::1";
     }
     if (!allowed || host.find_first_of("?# \t\r\n") != std::string_view::npos) return std::nullopt;
-    return std::string(host) + kGeocodePath + "?latlng=" + NumberText(latitude) + "," + NumberText(longitude) +
-           "&sensor=true";
+    return std::string(host) + kGeocodePath + "?latlng=" + NumberText(latitude) + "," +
+           NumberText(longitude) + "&sensor=true";
 }
 
 void GetCountryPlayer::Start() {
@@ -75,14 +75,16 @@ void GetCountryPlayer::OnDisable() {
 
 engine::Task GetCountryPlayer::FindCountry() {
     const std::string stored = SaveLoadData::LoadData(nameVarCodeCountry, true);
-    if (stored.empty() || stored == "Null") SaveLoadData::SaveData(nameVarCodeCountry, ToCountryCode("English"), true);
+    if (stored.empty() || stored == "Null")
+        SaveLoadData::SaveData(nameVarCodeCountry, ToCountryCode("English"), true);
     engine::LocationService& location = engine::Device::Instance().Location();
     if (!location.IsEnabledByUser()) {
         finished_ = true;
         co_return;
     }
     location.Start();
-    for (int check = 0; check < kLocationChecks && location.GetStatus() == engine::LocationService::Status::Initializing;
+    for (int check = 0;
+         check < kLocationChecks && location.GetStatus() == engine::LocationService::Status::Initializing;
          ++check)
         co_await engine::WaitForSecondsRealtime(1.0f);
     const std::optional<engine::LocationService::Position> position = location.LastPosition();
@@ -92,10 +94,12 @@ engine::Task GetCountryPlayer::FindCountry() {
         finished_ = true;
         co_return;
     }
-    const std::optional<std::string> address = GeocodeAddress(linkGeocode, position->latitude, position->longitude);
+    const std::optional<std::string> address =
+        GeocodeAddress(linkGeocode, position->latitude, position->longitude);
     if (!address) {
         if (!linkGeocode.empty())
-            engine::Log::Warning("GetCountryPlayer: the geocoding host must be an https address; the position is not sent");
+            engine::Log::Warning(
+                "GetCountryPlayer: the geocoding host must be an https address; the position is not sent");
         finished_ = true;
         co_return;
     }
@@ -106,7 +110,8 @@ engine::Task GetCountryPlayer::FindCountry() {
     if (std::optional<std::string> code = GeocodeAnswer::Country(answer))
         SaveLoadData::SaveData(nameVarCodeCountry, *code, true);
     else if (!answer.empty())
-        engine::Log::Warning("GetCountryPlayer: the geocoding answer names no country; the stored one is kept");
+        engine::Log::Warning(
+            "GetCountryPlayer: the geocoding answer names no country; the stored one is kept");
     finished_ = true;
 }
 

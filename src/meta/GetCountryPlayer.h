@@ -32,7 +32,8 @@ class GetCountryPlayer : public engine::Component {
     // The country of a system language: "US" for English, "Null" for any other.
     static std::string ToCountryCode(std::string_view language);
     // The request address for a position on `host`, or nothing when the host may not carry it.
-    static std::optional<std::string> GeocodeAddress(std::string_view host, double latitude, double longitude);
+    static std::optional<std::string> GeocodeAddress(std::string_view host, double latitude,
+                                                     double longitude);
 
     void Start() override;
     void OnDisable() override;

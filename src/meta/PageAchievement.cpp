@@ -132,7 +132,8 @@ void PageAchievement::CallStart() {
     if (CountUpLabel* count = textHighCoin.get()) count->CountTo(coins);
     if (engine::Text* label = fbScore.get()) label->text = std::to_string(RoundHalfEven(Modules::totalScore));
     Modules::showScorePlay = false;
-    for (Board board : {Board::country, Board::world, Board::multiplayer}) ShowLoading(board, !Parts(board).built);
+    for (Board board : {Board::country, Board::world, Board::multiplayer})
+        ShowLoading(board, !Parts(board).built);
     // The best score goes to the service first; the boards are asked for once it is there.
     CancelInvoke("PostScoreWorld");
     StopAllCoroutines();
@@ -302,16 +303,21 @@ void PageAchievement::ButtonShopClick() {
 PageAchievement::BoardParts PageAchievement::Parts(Board board) {
     switch (board) {
         case Board::country:
-            return {Modules::linkGetCountry, listTempCountry, parentListCountry, panelTopCountry,
+            return {Modules::linkGetCountry, listTempCountry,   parentListCountry, panelTopCountry,
                     panelLoadingC,           listAvatarCountry, rowsCountry_};
         case Board::world:
-            return {Modules::linkGet, listTempWorld, parentListWorld, panelTopWorld,
+            return {Modules::linkGet, listTempWorld,   parentListWorld, panelTopWorld,
                     panelLoadingB,    listAvatarWorld, rowsWorld_};
         case Board::multiplayer:
             break;
     }
-    return {Modules::linkGetDataMultiplayer, listTempMultiplayer, parentListMultiplayer, panelTopMultiplayer,
-            panelLoadingD,                   listAvatarMultiPlayer, rowsMultiplayer_};
+    return {Modules::linkGetDataMultiplayer,
+            listTempMultiplayer,
+            parentListMultiplayer,
+            panelTopMultiplayer,
+            panelLoadingD,
+            listAvatarMultiPlayer,
+            rowsMultiplayer_};
 }
 
 std::vector<ScoreBoardRows::Row> PageAchievement::BoardRows(Board board) const {
@@ -358,8 +364,8 @@ engine::Task PageAchievement::PostScoreTask() {
         statusPost = true;
         Modules::winNow = Modules::loseNow = Modules::failNow = 0;
     } else {
-        engine::Log::Warning("PageAchievement: the score was not posted (" + engine::SafeLogText::Answer(answer) +
-                             "); the boards wait for it");
+        engine::Log::Warning("PageAchievement: the score was not posted (" +
+                             engine::SafeLogText::Answer(answer) + "); the boards wait for it");
     }
 }
 
@@ -409,7 +415,8 @@ engine::Task PageAchievement::BuildBoard(Board board) {
     }
     parts.avatars.clear();
     if (engine::GameObject* old = parts.built.get()) engine::Object::Destroy(old);
-    parts.built = ScoreBoardRows::Build(*boardTemplate, parts.parent.get(), lines, Modules::colorListLine, parts.rows);
+    parts.built =
+        ScoreBoardRows::Build(*boardTemplate, parts.parent.get(), lines, Modules::colorListLine, parts.rows);
     parts.avatars.resize(parts.rows.size());
     if (Shown())
         for (size_t slot = 0; slot < parts.rows.size(); ++slot) {
@@ -429,11 +436,13 @@ void PageAchievement::LoadImageMultiplayer(const std::string& url, int index, en
     StartCoroutine(LoadImage(Board::multiplayer, url, index, engine::Ref<engine::Image>(avatar)));
 }
 
-engine::Task PageAchievement::LoadImage(Board board, std::string url, int index, engine::Ref<engine::Image> avatar) {
+engine::Task PageAchievement::LoadImage(Board board, std::string url, int index,
+                                        engine::Ref<engine::Image> avatar) {
     if (!AvatarPicture::AddressAllowed(url)) {
         if (!url.empty() && url != "Null")
-            engine::Log::Warning("PageAchievement: a picture address that is not http or https is not fetched: " +
-                                 engine::SafeLogText::Address(url));
+            engine::Log::Warning(
+                "PageAchievement: a picture address that is not http or https is not fetched: " +
+                engine::SafeLogText::Address(url));
         co_return;
     }
     ScoreFetch fetch;
@@ -443,7 +452,8 @@ engine::Task PageAchievement::LoadImage(Board board, std::string url, int index,
     const std::optional<engine::Sprite> picture = AvatarPicture::FromDownload(fetch.Text());
     if (!picture) co_return;
     std::vector<engine::Sprite>& avatars = Parts(board).avatars;
-    if (index >= 0 && static_cast<size_t>(index) < avatars.size()) avatars[static_cast<size_t>(index)] = *picture;
+    if (index >= 0 && static_cast<size_t>(index) < avatars.size())
+        avatars[static_cast<size_t>(index)] = *picture;
     if (engine::Image* image = avatar.get()) {
         image->sprite = *picture;
         image->type = engine::Image::Type::Simple;

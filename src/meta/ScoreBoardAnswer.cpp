@@ -22,7 +22,8 @@ std::vector<ScoreBoardAnswer::Line> ScoreBoardAnswer::Read(std::string_view answ
                 ++shortLines;
                 continue;
             }
-            lines.push_back({static_cast<int>(i), std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
+            lines.push_back(
+                {static_cast<int>(i), std::move(fields[0]), std::move(fields[1]), std::move(fields[2])});
         }
     }
     if (skipped) *skipped = shortLines;

@@ -18,8 +18,8 @@ void SetLabel(engine::GameObject* row, const char* child, const std::string& tex
 }  // namespace
 
 engine::GameObject* ScoreBoardRows::Build(const engine::GameObject& boardTemplate, engine::GameObject* parent,
-                                          const std::vector<ScoreBoardAnswer::Line>& lines, glm::vec4 lineColor,
-                                          std::vector<Row>& rows) {
+                                          const std::vector<ScoreBoardAnswer::Line>& lines,
+                                          glm::vec4 lineColor, std::vector<Row>& rows) {
     rows.clear();
     engine::GameObject* board = engine::GameObject::Instantiate(boardTemplate, parent);
     engine::GameObject* content = board->FindChild("Content");
@@ -40,8 +40,9 @@ engine::GameObject* ScoreBoardRows::Build(const engine::GameObject& boardTemplat
         SetLabel(row, "Index", std::to_string(line.index + 1));
         row->SetActive(true);
         engine::GameObject* avatar = row->FindChild("Avatar");
-        rows.push_back({line.index + 1, line.name, line.avatar, line.score,
-                        engine::Ref<engine::Image>(avatar ? avatar->GetComponent<engine::Image>() : nullptr)});
+        rows.push_back(
+            {line.index + 1, line.name, line.avatar, line.score,
+             engine::Ref<engine::Image>(avatar ? avatar->GetComponent<engine::Image>() : nullptr)});
     }
     board->SetActive(true);
     return board;

@@ -39,8 +39,8 @@ void ScoreFetch::Send(const engine::HttpClientRequest& request) {
         return;
     }
     std::weak_ptr<State> target = state_;
-    request_ = engine::HttpClient::Default().Send(
-        request, [target](const engine::HttpClientResponse& response) {
+    request_ =
+        engine::HttpClient::Default().Send(request, [target](const engine::HttpClientResponse& response) {
             std::shared_ptr<State> state = target.lock();
             if (!state) return;
             state->done = true;

@@ -46,12 +46,14 @@ ScoreSandbox::ScoreSandbox(SandboxServer& server, const std::string& databasePat
     });
     const auto board = [this](bool byCountry) {
         return [this, byCountry](const httplib::Request& request, httplib::Response& response) {
-            const std::string country = byCountry ? ScoreRequest::Field(request.params, "country") : std::string();
+            const std::string country =
+                byCountry ? ScoreRequest::Field(request.params, "country") : std::string();
             if (byCountry && (country.empty() || country == "Null")) {
                 Plain(response, "null");
                 return;
             }
-            Plain(response, BoardText(table_.Top(ScoreRequest::Field(request.params, "table"), ScoreRequest::Limit(request.params), country)));
+            Plain(response, BoardText(table_.Top(ScoreRequest::Field(request.params, "table"),
+                                                 ScoreRequest::Limit(request.params), country)));
         };
     };
     http.Post(std::string(kWorldPath), board(false));

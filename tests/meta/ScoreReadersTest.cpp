@@ -18,7 +18,8 @@ namespace {
 
 std::string Lines(const std::vector<ScoreBoardAnswer::Line>& lines) {
     std::string out;
-    for (const auto& l : lines) out += std::to_string(l.index) + ":" + l.name + "|" + l.avatar + "|" + l.score + " ";
+    for (const auto& l : lines)
+        out += std::to_string(l.index) + ":" + l.name + "|" + l.avatar + "|" + l.score + " ";
     return out;
 }
 
@@ -70,7 +71,10 @@ TEST(GeocodeAnswer, TheCountryIsTheFirstCountryComponentOfTheFirstResultWhenTheS
         {Geocode("OK", Component("GB", "<type>route</type>")), ""},
         {Geocode("OK", Component("GBR", country)), ""},
         {Geocode("OK", Component("G1", country)), ""},
-        {Geocode("OK", Component("\xc3\x9c" "K", country)), ""},
+        {Geocode("OK", Component("\xc3\x9c"
+                                 "K",
+                                 country)),
+         ""},
         {Geocode("OK", Component("<b>GB</b>", country)), ""},
         {Geocode("OK", ""), ""},
         {"<GeocodeResponse><status>OK</status><result>" + Component("GB", country), ""},  // cut off
@@ -93,9 +97,12 @@ TEST(GetCountryPlayer, ThePositionGoesOnlyToAnHttpsHostOrThisMachine) {
         const char* address;  // "" = refused
     };
     const Case cases[] = {
-        {"https://maps.example.com", "https://maps.example.com/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
-        {"https://maps.example.com/", "https://maps.example.com/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
-        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
+        {"https://maps.example.com",
+         "https://maps.example.com/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
+        {"https://maps.example.com/",
+         "https://maps.example.com/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
+        {"http://127.0.0.1:8080",
+         "http://127.0.0.1:8080/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
         {"http://localhost", "http://localhost/maps/api/geocode/xml?latlng=51.5,-0.125&sensor=true"},
         {"http://maps.example.com", ""},
         {"http://127.0.0.1.example.com", ""},

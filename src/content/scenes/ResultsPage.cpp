@@ -126,8 +126,8 @@ void Header(engine::GameObject* container, PageAchievement& page) {
     engine::GameObject* coins = UiKit::Node(summary->gameObject(), "CoinRow", UiRect::TopBand(92.0f, 48.0f));
     Coin(coins, UiRect::At({0.5f, 0.5f}, {-80.0f, 0.0f}, {40.0f, 40.0f}));
     page.textHighCoin =
-        CountLabel(summary->gameObject(), "Coins",
-                   UiRect::At({0.5f, 1.0f}, {20.0f, -92.0f}, {160.0f, 48.0f}), 40, UiStyle::kAccent);
+        CountLabel(summary->gameObject(), "Coins", UiRect::At({0.5f, 1.0f}, {20.0f, -92.0f}, {160.0f, 48.0f}),
+                   40, UiStyle::kAccent);
 }
 
 void DoubleCoinOffer(engine::GameObject* container, PageAchievement& page) {
@@ -217,7 +217,8 @@ void BoardRow(engine::GameObject* content) {
     engine::GameObject* row = back->gameObject();
     UiKit::Label(row, "Index", UiRect::At({0.0f, 0.5f}, {10.0f, 0.0f}, {44.0f, 40.0f}), PageText(22, kSubtle))
         ->text = "-";
-    Icon(row, "Avatar", UiRect::At({0.0f, 0.5f}, {64.0f, 0.0f}, {40.0f, 40.0f}), UiSprites::Circle(), kSubtle);
+    Icon(row, "Avatar", UiRect::At({0.0f, 0.5f}, {64.0f, 0.0f}, {40.0f, 40.0f}), UiSprites::Circle(),
+         kSubtle);
     UiKit::Label(row, "Name", UiRect::At({0.0f, 0.5f}, {116.0f, 0.0f}, {190.0f, 40.0f}),
                  PageText(22, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     UiKit::Label(row, "Score", UiRect::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {120.0f, 40.0f}),
@@ -227,11 +228,12 @@ void BoardRow(engine::GameObject* content) {
 // A board template: a scrolling list whose "Content" holds the row template "Item". Kept hidden;
 // each answer of the score service is built into a copy of it.
 engine::GameObject* BoardTemplate(engine::GameObject* templates, const char* name) {
-    engine::Image* view = UiKit::Panel(templates, name, UiRect::Fill(), kBoardBack, false);
+    engine::Image* view = UiKit::Panel(templates, name, UiRect::Fill(), kBoardBack);
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
-    engine::GameObject* content = UiKit::Node(view->gameObject(), "Content", UiRect::TopBand(6.0f, 0.0f, 6.0f));
+    engine::GameObject* content =
+        UiKit::Node(view->gameObject(), "Content", UiRect::TopBand(6.0f, 0.0f, 6.0f));
     auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = 4.0f;
     column->childControlWidth = true;

@@ -25,7 +25,9 @@ class LocationService {
         if (fixed_) status_ = Status::Stopped;
     }
     Status GetStatus() const { return fixed_ ? status_ : Status::NotAvailable; }
-    std::optional<Position> LastPosition() const { return status_ == Status::Running ? fixed_ : std::nullopt; }
+    std::optional<Position> LastPosition() const {
+        return status_ == Status::Running ? fixed_ : std::nullopt;
+    }
 
     // A fixed position for desktop runs; nothing switches the service off again.
     void SetDesktopPosition(std::optional<Position> position) {

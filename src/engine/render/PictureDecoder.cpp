@@ -24,7 +24,8 @@ std::optional<PictureDecoder::Picture> Refuse(std::string* error, std::string wh
 
 std::optional<PictureDecoder::Picture> PictureDecoder::Decode(std::string_view bytes, int maxSide,
                                                               std::string* error) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return Refuse(error, "no picture data");
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+        return Refuse(error, "no picture data");
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;

@@ -42,7 +42,9 @@ class ScoreBoards : public scenetest::ScoreServiceFixture {
         if (!content) return rows;
         for (const auto& row : content->children()) {
             if (!row->activeSelf()) continue;
-            auto text = [&](const char* child) { return row->FindChild(child)->GetComponent<engine::Text>()->text; };
+            auto text = [&](const char* child) {
+                return row->FindChild(child)->GetComponent<engine::Text>()->text;
+            };
             rows.push_back(text("Index") + " " + text("Name") + " " + text("Score"));
         }
         return rows;
@@ -186,8 +188,8 @@ TEST_F(ScoreBoards, MalformedLinesNamesAndPicturesAreHandledRowByRow) {
     // Only the http addresses were fetched.
     std::vector<std::string> hits = scores.PictureHits();
     std::sort(hits.begin(), hits.end());
-    EXPECT_EQ(hits, (std::vector<std::string>{"/pictures/broken.png", "/pictures/good.png", "/pictures/huge.png",
-                                              "/pictures/missing.png"}));
+    EXPECT_EQ(hits, (std::vector<std::string>{"/pictures/broken.png", "/pictures/good.png",
+                                              "/pictures/huge.png", "/pictures/missing.png"}));
 }
 
 TEST_F(ScoreBoards, AnswersWithNothingToShowLeaveTheLoadingPanel) {

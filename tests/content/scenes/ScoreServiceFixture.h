@@ -45,17 +45,19 @@ class ScriptedScores {
                                response.status = status;
                                response.set_content(body, "text/plain");
                            });
-        server.http().Get(R"(/pictures/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            pictureHits.push_back(request.path);
-            auto it = pictures.find(request.path);
-            if (it == pictures.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(it->second, "image/png");
-        });
-        server.http().Get("/maps/api/geocode/xml", [this](const httplib::Request& request, httplib::Response& response) {
+        server.http().Get(R"(/pictures/(.+))",
+                          [this](const httplib::Request& request, httplib::Response& response) {
+                              std::lock_guard lock(mutex);
+                              pictureHits.push_back(request.path);
+                              auto it = pictures.find(request.path);
+                              if (it == pictures.end()) {
+                                  response.status = 404;
+                                  return;
+                              }
+                              response.set_content(it->second, "image/png");
+                          });
+        server.http().Get("/maps/api/geocode/xml", [this](const httplib::Request& request,
+                                                          httplib::Response& response) {
             std::lock_guard lock(mutex);
             geocodeQueries.push_back(request.has_param("latlng") ? request.get_param_value("latlng") : "");
             response.set_content(geocode, "application/xml");
