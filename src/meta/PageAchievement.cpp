@@ -51,16 +51,11 @@ std::string StoredCountry() {
     return code.empty() ? "Null" : code;
 }
 
-// Polls the request every Modules::requestTime of game time up to Modules::maxTime, then waits
-// for it to end in any case (its own time-out ends it).
-engine::Task AwaitAnswer(const ScoreFetch& fetch) {
-    const float step = Modules::requestTime > 0.0f ? Modules::requestTime : 0.1f;
-    float waited = 0.0f;
-    while (!fetch.Done() && waited < Modules::maxTime) {
-        co_await engine::WaitForSeconds(step);
-        waited += step;
-    }
-    while (!fetch.Done()) co_await engine::NextFrame();
+// Requests are checked every Modules::requestTime of game time until they end. Polling the
+// service's way (up to Modules::maxTime, then waiting for the end in any case) comes to the
+// same: each request is sent with Modules::maxTime as its own time-out.
+float PollSeconds() {
+    return Modules::requestTime > 0.0f ? Modules::requestTime : 0.1f;
 }
 
 }  // namespace
@@ -339,6 +334,30 @@ void PageAchievement::PostScore() {
     StartCoroutine(PostScoreTask());
 }
 
+// The post's form, in the service's order.
+ScoreFetch::Fields PageAchievement::PostFields(const std::string& idUser) {
+    return {{"table", kScoreTable},
+            {"idUser", idUser},
+            {"name", Modules::fbName},
+            {"avatar", Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar},
+            {"score", std::to_string(RoundHalfEven(Modules::totalScore))},
+            {"country", StoredCountry()},
+            {"win", std::to_string(Modules::winNow)},
+            {"lose", std::to_string(Modules::loseNow)},
+            {"fail", std::to_string(Modules::failNow)}};
+}
+
+void PageAchievement::TakePostAnswer(const std::string& answer) {
+    if (answer == "Done") {
+        statusPost = true;
+        Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+        return;
+    }
+    statusPost = false;
+    engine::Log::Warning("PageAchievement: the score was not posted (" + engine::SafeLogText::Answer(answer) +
+                         "); the boards wait for it");
+}
+
 engine::Task PageAchievement::PostScoreTask() {
     statusPost = false;
     const std::string idUser = engine::Device::Instance().UniqueIdentifier();
@@ -346,27 +365,10 @@ engine::Task PageAchievement::PostScoreTask() {
         statusPost = true;
         co_return;
     }
-    const ScoreFetch::Fields fields = {
-        {"table", kScoreTable},
-        {"idUser", idUser},
-        {"name", Modules::fbName},
-        {"avatar", Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar},
-        {"score", std::to_string(RoundHalfEven(Modules::totalScore))},
-        {"country", StoredCountry()},
-        {"win", std::to_string(Modules::winNow)},
-        {"lose", std::to_string(Modules::loseNow)},
-        {"fail", std::to_string(Modules::failNow)}};
     ScoreFetch fetch;
-    fetch.Post(Modules::linkPost, fields, Modules::maxTime);
-    co_await AwaitAnswer(fetch);
-    const std::string answer = fetch.Text();
-    if (answer == "Done") {
-        statusPost = true;
-        Modules::winNow = Modules::loseNow = Modules::failNow = 0;
-    } else {
-        engine::Log::Warning("PageAchievement: the score was not posted (" +
-                             engine::SafeLogText::Answer(answer) + "); the boards wait for it");
-    }
+    fetch.Post(Modules::linkPost, PostFields(idUser), Modules::maxTime);
+    while (!fetch.Done()) co_await engine::WaitForSeconds(PollSeconds());
+    TakePostAnswer(fetch.Text());
 }
 
 void PageAchievement::PostScoreWorld() {
@@ -396,12 +398,19 @@ void PageAchievement::RequestBoard(Board board) {
 }
 
 engine::Task PageAchievement::BuildBoard(Board board) {
+    ScoreFetch fetch;
+    fetch.Post(Parts(board).link, BoardFields(board), Modules::maxTime);
+    while (!fetch.Done()) co_await engine::WaitForSeconds(PollSeconds());
+    TakeBoardAnswer(board, fetch.Text());
+}
+
+ScoreFetch::Fields PageAchievement::BoardFields(Board board) {
     ScoreFetch::Fields fields = {{"table", kScoreTable}, {"limit", kBoardLimit}};
     if (board == Board::country) fields.emplace_back("country", StoredCountry());
-    ScoreFetch fetch;
-    fetch.Post(Parts(board).link, fields, Modules::maxTime);
-    co_await AwaitAnswer(fetch);
-    const std::string answer = fetch.Text();
+    return fields;
+}
+
+void PageAchievement::TakeBoardAnswer(Board board, const std::string& answer) {
     int skipped = 0;
     const std::vector<ScoreBoardAnswer::Line> lines = ScoreBoardAnswer::Read(answer, &skipped);
     if (skipped > 0)
@@ -411,7 +420,7 @@ engine::Task PageAchievement::BuildBoard(Board board) {
     const engine::GameObject* boardTemplate = parts.boardTemplate.get();
     if (lines.empty() || !boardTemplate) {
         ShowLoading(board, true);
-        co_return;
+        return;
     }
     parts.avatars.clear();
     if (engine::GameObject* old = parts.built.get()) engine::Object::Destroy(old);
@@ -448,16 +457,19 @@ engine::Task PageAchievement::LoadImage(Board board, std::string url, int index,
     ScoreFetch fetch;
     fetch.Get(url, Modules::maxTime, AvatarPicture::kMaxBytes);
     while (!fetch.Done()) co_await engine::WaitForSeconds(0.1f);
-    if (!fetch.Succeeded()) co_return;
-    const std::optional<engine::Sprite> picture = AvatarPicture::FromDownload(fetch.Text());
-    if (!picture) co_return;
+    if (fetch.Succeeded()) ShowPicture(board, index, avatar.get(), fetch.Text());
+}
+
+void PageAchievement::ShowPicture(Board board, int index, engine::Image* avatar, const std::string& bytes) {
+    const std::optional<engine::Sprite> picture = AvatarPicture::FromDownload(bytes);
+    if (!picture) return;
     std::vector<engine::Sprite>& avatars = Parts(board).avatars;
     if (index >= 0 && static_cast<size_t>(index) < avatars.size())
         avatars[static_cast<size_t>(index)] = *picture;
-    if (engine::Image* image = avatar.get()) {
-        image->sprite = *picture;
-        image->type = engine::Image::Type::Simple;
-        image->color = glm::vec4(1.0f);
+    if (avatar) {
+        avatar->sprite = *picture;
+        avatar->type = engine::Image::Type::Simple;
+        avatar->color = glm::vec4(1.0f);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "meta/ScoreBoardRows.h"
+#include "meta/ScoreFetch.h"
 
 namespace Korvane::Dashvale {
 
@@ -144,9 +145,15 @@ class PageAchievement : public engine::Component {
     BoardParts Parts(Board board);
     void ShowLoading(Board board, bool shown);
     void RequestBoard(Board board);
+    // The requests run as coroutines; what they do with an answer is plain code.
     engine::Task PostScoreTask();
     engine::Task BuildBoard(Board board);
     engine::Task LoadImage(Board board, std::string url, int index, engine::Ref<engine::Image> avatar);
+    static ScoreFetch::Fields PostFields(const std::string& idUser);
+    static ScoreFetch::Fields BoardFields(Board board);
+    void TakePostAnswer(const std::string& answer);
+    void TakeBoardAnswer(Board board, const std::string& answer);
+    void ShowPicture(Board board, int index, engine::Image* avatar, const std::string& bytes);
 
     bool offerOpen_ = false;
     std::vector<ScoreBoardRows::Row> rowsCountry_, rowsWorld_, rowsMultiplayer_;
