@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "sandbox/AvatarPictures.h"
@@ -59,9 +58,9 @@ ScoreSandbox::ScoreSandbox(SandboxServer& server, const std::string& databasePat
     http.Post(std::string(kWorldPath), board(false));
     http.Post(std::string(kMultiplayerPath), board(false));
     http.Post(std::string(kCountryPath), board(true));
-    http.Get(std::string(AvatarPictures::kPathPrefix) + R"((\d+)\.png)",
+    http.Get(std::string(AvatarPictures::kPathPrefix) + R"((\d{1,3})\.png)",
              [](const httplib::Request& request, httplib::Response& response) {
-                 const std::string& png = AvatarPictures::Png(std::atoi(request.matches[1].str().c_str()));
+                 const std::string& png = AvatarPictures::Png(std::stoi(request.matches[1].str()));
                  if (png.empty()) {
                      Plain(response, "no such picture", 404);
                      return;

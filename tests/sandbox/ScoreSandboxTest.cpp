@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "sandbox/AvatarPictures.h"
 #include "sandbox/SandboxServer.h"
 #include "sandbox/ScoreSandbox.h"
 #include "support/TempDir.h"
@@ -98,6 +99,33 @@ TEST_F(ScoreSandboxTest, TheGeocodingAnswerNamesTheCountryForAValidPosition) {
     auto bad = client.Get("/maps/api/geocode/xml?latlng=91,2&sensor=true");
     ASSERT_TRUE(bad);
     EXPECT_NE(bad->body.find("<status>INVALID_REQUEST</status>"), std::string::npos);
+}
+
+TEST_F(ScoreSandboxTest, ThePlayersPicturesAreServedAsPng) {
+    Sandbox::ScoreSandbox scores(server);
+    ASSERT_TRUE(server.Start());
+    httplib::Client client("127.0.0.1", server.port());
+    for (int n = 1; n <= Sandbox::AvatarPictures::kCount; ++n) {
+        auto picture = client.Get(Sandbox::AvatarPictures::Path(n));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->status, 200);
+        EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+        ASSERT_GT(picture->body.size(), 24u);
+        EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+        // The header's width and height (big-endian at 16 and 20).
+        const auto side = [&](size_t at) {
+            int value = 0;
+            for (size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(picture->body[at + i]);
+            return value;
+        };
+        EXPECT_EQ(side(16), Sandbox::AvatarPictures::kSide);
+        EXPECT_EQ(side(20), Sandbox::AvatarPictures::kSide);
+    }
+    for (const char* missing : {"/avatars/0.png", "/avatars/9.png", "/avatars/99999999999999999999.png"}) {
+        auto none = client.Get(missing);
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->status, 404) << missing;
+    }
 }
 
 }  // namespace

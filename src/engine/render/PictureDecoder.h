@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Decodes PNG and JPEG files held in memory into RGBA8 pixels, first row at the top. The
-// picture's declared size is checked before any pixel is decoded, so a small file that claims
-// a huge picture costs nothing.
+// Decodes PNG files held in memory into RGBA8 pixels, first row at the top. The file's chunks
+// are walked first and the picture's declared size checked before any pixel is decoded, so a
+// cut-off file or a small one that claims a huge picture costs nothing.
 class PictureDecoder {
   public:
     struct Picture {
