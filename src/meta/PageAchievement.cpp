@@ -54,6 +54,12 @@ std::string StoredCountry() {
 // Requests are checked every Modules::requestTime of game time until they end. Polling the
 // service's way (up to Modules::maxTime, then waiting for the end in any case) comes to the
 // same: each request is sent with Modules::maxTime as its own time-out.
+// The player's display name, or "No name" in the current language when none is set.
+std::string DisplayName() {
+    const bool named = !Modules::fbName.empty() && Modules::fbName != "Null";
+    return named ? Modules::fbName : AllLanguages::Get("topNoName", Modules::indexLanguage);
+}
+
 float PollSeconds() {
     return Modules::requestTime > 0.0f ? Modules::requestTime : 0.1f;
 }
@@ -151,9 +157,7 @@ void PageAchievement::ChangeAllLanguage() {
         LanguageFont::SetLabel(label, AllLanguages::Get("topDoubleCoin", language), language);
     // The own row's name: the player's display name as plain text, else "No name".
     if (engine::Text* label = fbName.get()) {
-        const bool named = !Modules::fbName.empty() && Modules::fbName != "Null";
-        LanguageFont::SetLabel(label, named ? Modules::fbName : AllLanguages::Get("topNoName", language),
-                               language);
+        LanguageFont::SetLabel(label, DisplayName(), language);
         label->supportRichText = false;
     }
     for (const engine::Ref<engine::Text>* counter : {&textKey, &textCoin, &fbScore, &fbIndex})
@@ -338,7 +342,7 @@ void PageAchievement::PostScore() {
 ScoreFetch::Fields PageAchievement::PostFields(const std::string& idUser) {
     return {{"table", kScoreTable},
             {"idUser", idUser},
-            {"name", Modules::fbName},
+            {"name", DisplayName()},
             {"avatar", Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar},
             {"score", std::to_string(RoundHalfEven(Modules::totalScore))},
             {"country", StoredCountry()},

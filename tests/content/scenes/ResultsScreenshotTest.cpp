@@ -20,6 +20,10 @@ namespace {
 // folder's "screenshots" for people to look at.
 class ResultsScreenshots : public scenetest::ShotFixture {
   protected:
+    void TearDown() override {
+        ShotFixture::TearDown();
+        Modules::fbName = "Null";
+    }
     // Players of the game's own back end, best first, most with one of its pictures.
     static void SeedPlayers() {
         const std::string base = Modules::linkPost.substr(0, Modules::linkPost.rfind('/'));

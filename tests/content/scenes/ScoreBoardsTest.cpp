@@ -229,6 +229,9 @@ TEST_F(ScoreBoards, APostThatIsNotDoneKeepsTheBoardsWaitingAndLeavingStopsTheReq
     OpenResultsFromTheMenu();
     Run(3.5f);
     EXPECT_FALSE(Page()->statusPost);
+    ASSERT_FALSE(scores.Requests("/post-score").empty());
+    EXPECT_EQ(scores.Requests("/post-score")[0].params.find("name")->second, "No name")
+        << "a player without a display name";
     EXPECT_TRUE(scores.Requests("/get-score").empty()) << "the boards wait for the post";
     EXPECT_TRUE(Page()->panelLoadingB->activeSelf());
     Tap(Ui("Pages/containAchievement/BottomBar/ButtonHome"));

@@ -109,6 +109,10 @@ class ScriptedScores {
 // The real game without its own back end, its score links set by each test.
 class ScoreServiceFixture : public GameFixture {
   protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Korvane::Dashvale::Modules::fbName = Korvane::Dashvale::Modules::fbLinkAvatar = "Null";
+    }
     void TearDown() override {
         GameFixture::TearDown();
         using Korvane::Dashvale::Modules;
@@ -117,6 +121,7 @@ class ScoreServiceFixture : public GameFixture {
         Modules::linkGetCountry.clear();
         Modules::linkGetDataMultiplayer.clear();
         Korvane::Dashvale::GetCountryPlayer::linkGeocode.clear();
+        Modules::fbName = Modules::fbLinkAvatar = "Null";
         engine::Device::Instance().Location().SetDesktopPosition(std::nullopt);
     }
     Korvane::Dashvale::GameHost::Options HostOptions() override {
