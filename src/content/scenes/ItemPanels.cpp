@@ -50,12 +50,12 @@ engine::AnimatorControllerPtr PanelAnimation() {
 }
 
 // A column marker: panels of its column take its anchors and start at its place.
-engine::GameObject* Column(engine::GameObject* holder, const char* name, float anchorX, float x) {
+engine::GameObject* Column(engine::GameObject* holder, const char* name, float x) {
     engine::GameObject* column = UiKit::Node(holder, name,
-                                             UiRect::At({anchorX, 0.0f}, {x, ItemPanels::kColumnBottom},
+                                             UiRect::At({0.0f, 1.0f}, {x, -ItemPanels::kColumnBottom},
                                                         {ItemPanels::kPanelWidth, ItemPanels::kPanelHeight}));
     auto* rect = column->GetComponent<engine::RectTransform>();
-    rect->pivot = {anchorX, 0.0f};
+    rect->pivot = {0.0f, 0.0f};
     return column;
 }
 
@@ -92,8 +92,8 @@ void ItemPanels::Build(engine::GameObject* layer) {
     if (auto* rect = holder->GetComponent<engine::RectTransform>()) rect->StretchToParent();
     Modules::containMesItems = holder;
     // The markers sit beside the holder, not in it: the run's reset empties the holder.
-    Modules::panelShowEatItemsLeft = Column(layer, "panelShowEatItemsLeft", 0.0f, kColumnInset);
-    Modules::panelShowEatItemsRight = Column(layer, "panelShowEatItemsRight", 1.0f, -kColumnInset);
+    Modules::panelShowEatItemsLeft = Column(layer, "panelShowEatItemsLeft", kColumnInset);
+    Modules::panelShowEatItemsRight = Column(layer, "panelShowEatItemsRight", kColumnInset + kPanelWidth + kColumnGap);
     ModulesItems::panelShowUseItem = PanelTemplate(layer);
     engine::GameObject* effects = layer->FindChild("containEffectAddPoint");
     if (!effects)

@@ -13,9 +13,11 @@ class ItemPanels {
   public:
     ItemPanels() = delete;
 
-    // Where the two columns start, from the bottom corners of the in-run layer.
+    // The two columns stand side by side in the top band, left of the item buttons; a
+    // column's first panel is its lowest, kColumnBottom below the layer's top edge.
     static constexpr float kColumnInset = 16.0f;
-    static constexpr float kColumnBottom = 150.0f;
+    static constexpr float kColumnGap = 4.0f;
+    static constexpr float kColumnBottom = 320.0f;
     static constexpr float kPanelWidth = 200.0f;
     static constexpr float kPanelHeight = 52.0f;
 

@@ -28,8 +28,10 @@ constexpr float kInset = 16.0f;
 constexpr float kBarHeight = 56.0f;
 constexpr float kItemOpenSeconds = 0.2f;
 constexpr float kItemCloseSeconds = 0.18f;
-// Item buttons and power-up timers stand above the bottom edge, clear of the thumbs' swipes.
-constexpr float kBottomInset = 150.0f;
+// Item buttons hang in the top band at the right, under the coins: the runner moves over the
+// whole lower part of the picture (the camera's lag in lane changes, jumps and take-offs), and
+// only the band above the horizon stays clear of it.
+constexpr float kItemButtonsTop = 144.0f;
 
 UiKit::LabelSetup Number(const char* text, int size, engine::TextAnchor alignment) {
     UiKit::LabelSetup setup;
@@ -190,7 +192,7 @@ void RunHud::Holders(engine::GameObject* layer) {
 void RunHud::ItemButtons(engine::GameObject* layer, PageMainGame& page) {
     engine::GameObject* holder = UiKit::Node(
         layer, "containButtonBuy",
-        UiRect::At({0.0f, 0.0f}, {kInset, kBottomInset + kItemButtonSize / 2},
+        UiRect::At({1.0f, 1.0f}, {-kInset, -kItemButtonsTop},
                    {kItemButtonSize, PageMainGame::kItemButtonSpacing + kItemButtonSize / 2}));
     Modules::containButtonBuy = holder;
     // The template waits beside the holder, not in it: the holder holds only the run's buttons.

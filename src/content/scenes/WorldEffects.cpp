@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "game/CameraController.h"
 #include "game/ChangeHeightFog.h"
@@ -65,6 +66,7 @@ engine::AnimatorControllerPtr CameraAnimation() {
 }
 
 void BuildCamera(engine::GameObject& camera) {
+    if (auto* lens = camera.GetComponent<engine::Camera>()) lens->fieldOfView = WorldEffects::kFieldOfView;
     camera.AddComponent<engine::Animator>()->SetController(CameraAnimation());
     auto* follow = camera.AddComponent<CameraController>();
     follow->originPoint = WorldEffects::kOriginPoint;
