@@ -14,7 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "content/models/BalloonBuilder.h"
 #include "game/HeroContacts.h"
+#include "game/ItemInformation.h"
 #include "game/HeroController.h"
 #include "meta/Modules.h"
 
@@ -97,6 +99,18 @@ class HeroOnScreen : public scenetest::GameFixture {
         return curtain && curtain->activeInHierarchy();
     }
 
+    // A balloon to pick up where the hero runs: the flight starts from the pick-up's contact.
+    static void BalloonAtHero() {
+        engine::GameObject* pickup = engine::GameObject::Create("TestBalloon");
+        pickup->transform()->SetPosition(Modules::mainCharacter->transform()->position());
+        auto* box = pickup->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+        box->size = {1.5f, 2.0f, 1.5f};
+        box->center = {0.0f, 1.0f, 0.0f};
+        pickup->AddComponent<ItemInformation>()->typeItem = TypeItems::balloon;
+        BalloonBuilder::Build(pickup);
+    }
+
     std::string Where(float t, const Box2& hero) const {
         const glm::vec3 p = Modules::mainCharacter->transform()->position();
         char text[200];
@@ -136,7 +150,10 @@ TEST_F(HeroOnScreen, AtTopSpeedInEveryLaneJumpAndFlightTheHeroStaysOnScreenAndCl
             Modules::speedGame = top;
         if (nextFlight < std::size(flights) && t >= flights[nextFlight].at &&
             Modules::statusGame == StatusGame::play && !Modules::useRocket && !Modules::useCable) {
-            contacts->RunFunctionItem(flights[nextFlight].item, 0.0f, false);
+            if (flights[nextFlight].item == TypeItems::balloon)
+                BalloonAtHero();
+            else
+                contacts->RunFunctionItem(flights[nextFlight].item, 0.0f, false);
             ++nextFlight;
         }
         pilot.BeforeFrame(kDt);
