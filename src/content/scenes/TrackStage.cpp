@@ -7,6 +7,7 @@
 #include "content/models/PowerUpModels.h"
 #include "content/scenes/PlaceholderTrack.h"
 #include "content/scenes/SceneRoots.h"
+#include "content/scenes/ThemeLook.h"
 #include "content/sound/GameSounds.h"
 #include "content/track/SegmentBuilder.h"
 #include "content/track/TrackLayout.h"
@@ -61,6 +62,12 @@ TerrainController* Track(engine::GameObject& camera) {
     const TrackLayout layout = TrackLayout::Load(TrackLayout::DefaultFolder());
     track->listIndexScenesNormal = SegmentBuilder::NormalThemes(layout);
     track->listIndexScenesBonus = SegmentBuilder::BonusThemes(layout);
+    auto* look = camera.AddComponent<ThemeLook>();
+    for (const TrackTheme& theme : layout.themes()) {
+        if (theme.index < 0) continue;
+        if (look->looks.size() <= static_cast<size_t>(theme.index)) look->looks.resize(static_cast<size_t>(theme.index) + 1);
+        look->looks[static_cast<size_t>(theme.index)] = ThemeLook::From(theme);
+    }
     return track;
 }
 
@@ -121,6 +128,7 @@ HeroController* Hero(engine::GameObject& root) {
     probe->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
     auto* hero = root.AddComponent<HeroController>();
     tuning.ApplyTo(*hero);
+    hero->balloonHeight = TrackStage::kBalloonHeight;
     hero->myCollider = body;
     hero->pointCheckRay = probe;
     if (engine::GameObject* model = CharacterBuilder::BuildHero(Modules::codeHeroUse, {}, &root))

@@ -19,6 +19,9 @@ class TrackStage {
 
     // Segments lying behind the hero; the rest lie ahead.
     static constexpr int kSegmentsAhead = 4;
+    // The balloon's flight height: low enough that the view from the basket still shows the
+    // street, its roofs and the next scene coming, high enough to clear every roof.
+    static constexpr float kBalloonHeight = 40.0f;
     // The start animation's first pose of the hero, from its start point.
     static constexpr glm::vec3 kPointShowHero{0.0f, 0.0f, 2.5f};
 

@@ -80,6 +80,8 @@ void WorldEffects::Build(engine::GameObject& mainCamera, engine::GameObject& wor
     auto* fog = mainCamera.AddComponent<ChangeHeightFog>();
     // The scene's own fog is the ground-level fog the flight returns to.
     fog->fogOrigin = {engine::RenderSettings::fogStartDistance, engine::RenderSettings::fogEndDistance};
+    // Up in the balloon the fog opens instead of closing in, so the street below stays in view.
+    fog->fogMinValue = kFlightFog;
     fog->SetEnabled(false);
     engine::GameObject::Create("CurvedWorld", &world)->AddComponent<CurvedController>();
 }

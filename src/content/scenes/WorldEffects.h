@@ -26,6 +26,8 @@ class WorldEffects {
     static constexpr glm::vec3 kMenuPoint{0.0f, 4.0f, -7.0f};
     static constexpr glm::vec3 kMenuAngle{6.0f, 0.0f, 0.0f};
     static constexpr float kStartSeconds = 0.8f;
+    // The least fog start and end of the balloon flight's height fog.
+    static constexpr glm::vec2 kFlightFog{70.0f, 260.0f};
 
     static void Build(engine::GameObject& mainCamera, engine::GameObject& world);
 };

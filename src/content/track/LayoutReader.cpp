@@ -182,6 +182,29 @@ void LayoutReader::ReadPalette(LayoutEntry&& p, TrackTheme::Palette& palette) {
         else if (!p.Has(key))
             p.Warning("has no " + std::string(key) + " colour; grey is used");
     }
+    // The look's optional colours keep their defaults when left out.
+    const std::pair<std::string_view, glm::vec3*> optional[] = {
+        {"light", &palette.light},       {"ambient", &palette.ambient},
+        {"trains", &palette.trains},     {"trainStripe", &palette.trainStripe},
+        {"barriers", &palette.barriers}, {"barrierStripe", &palette.barrierStripe},
+        {"windows", &palette.windows}};
+    for (auto [key, colour] : optional) {
+        std::optional<std::string> text = p.String(key);
+        if (!text) continue;
+        if (std::optional<glm::vec3> parsed = ParseColour(*text))
+            *colour = *parsed;
+        else
+            p.Error(std::string(key) + " " + Quoted(*text) +
+                    " is not a colour like \"#A0B0C0\"; its default is used");
+    }
+    palette.windowsGlow = p.Bool("windowsGlow").value_or(palette.windowsGlow);
+    if (std::optional<float> start = p.Number("fogStart")) palette.fogStart = *start;
+    if (std::optional<float> end = p.Number("fogEnd")) palette.fogEnd = *end;
+    if (!(palette.fogStart >= 0.0f && palette.fogEnd > palette.fogStart)) {
+        p.Error("fogStart and fogEnd must be 0 <= start < end; 45 and 190 are used");
+        palette.fogStart = 45.0f;
+        palette.fogEnd = 190.0f;
+    }
     p.ReportUnknown("a palette");
 }
 

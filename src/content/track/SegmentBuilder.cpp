@@ -34,8 +34,6 @@ constexpr float kGroundDepth = 0.5f;
 constexpr float kCoinRadius = 0.45f;
 constexpr glm::vec4 kWindow{0.16f, 0.22f, 0.30f, 1.0f};
 constexpr glm::vec4 kLamp{1.0f, 0.95f, 0.70f, 1.0f};
-constexpr glm::vec4 kBarrierStripe{0.95f, 0.95f, 0.92f, 1.0f};
-constexpr glm::vec4 kBarrierRed{0.86f, 0.20f, 0.16f, 1.0f};
 
 int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
 
@@ -54,6 +52,18 @@ const std::shared_ptr<engine::Material>& Glowing() {
         return m;
     }();
     return material;
+}
+
+// Lit windows of a night theme glow in their own colour: one material per colour, shared by
+// every segment of the theme.
+const std::shared_ptr<engine::Material>& GlowIn(glm::vec3 colour) {
+    static std::vector<std::pair<glm::vec3, std::shared_ptr<engine::Material>>> made;
+    for (const auto& [c, m] : made)
+        if (c == colour) return m;
+    auto m = std::make_shared<engine::Material>(glm::vec4(1.0f), "track lit windows");
+    m->emissive = colour * 0.8f;
+    made.emplace_back(colour, std::move(m));
+    return made.back().second;
 }
 
 GameObject* Node(GameObject* parent, std::string name, glm::vec3 at, int layer = 0) {
@@ -125,14 +135,17 @@ void Ground(GameObject* root, const TrackSegment& s, const TrackTheme::Palette& 
     slab(from, s.lengthTerrain);
 }
 
-// Rails, sleepers' shadow, kerbs and roadside blocks: one merged, collider-free model.
+// Rails, sleepers' shadow, kerbs and roadside blocks with rows of windows: one merged,
+// collider-free model; at night the windows are lit, a model of their own with a glow.
 void Street(GameObject* root, const TrackSegment& s, const TrackTheme::Palette& p) {
-    engine::MeshBuilder street;
+    engine::MeshBuilder street, lit;
+    engine::MeshBuilder& windows = p.windowsGlow ? lit : street;
     const float len = s.lengthTerrain;
     for (int lane = -1; lane <= 1; ++lane) {
         const float x = static_cast<float>(lane) * kLane;
         street.AddBox({x, 0.01f, 0.0f}, {2.4f, 0.02f, len}, Shade(p.ground, 0.8f));
-        for (float side : {-0.75f, 0.75f}) street.AddBox({x + side, 0.08f, 0.0f}, {0.18f, 0.16f, len}, Opaque(p.rails));
+        for (float side : {-0.75f, 0.75f})
+            street.AddBox({x + side, 0.08f, 0.0f}, {0.18f, 0.16f, len}, Opaque(p.rails));
     }
     for (float side : {-1.0f, 1.0f}) {
         street.AddBox({side * (LayoutSizes::trackHalfWidth + 0.5f), 0.2f, 0.0f}, {1.0f, 0.4f, len},
@@ -145,54 +158,114 @@ void Street(GameObject* root, const TrackSegment& s, const TrackTheme::Palette& 
             const float z = -len / 2 + (static_cast<float>(b) + 0.5f) * len / static_cast<float>(blocks);
             street.AddBox({side * 14.0f, height / 2, z}, {9.0f, height, depth},
                           Shade(p.buildings, 0.85f + 0.1f * static_cast<float>(b % 2)));
+            // A roof edge and the windows on the face that looks onto the track.
+            street.AddBox({side * 14.0f, height + 0.2f, z}, {9.4f, 0.4f, depth + 0.2f},
+                          Shade(p.buildings, 0.6f));
+            const float face = side * (14.0f - 4.5f - 0.02f);
+            for (float wy = 2.5f; wy < height - 1.5f; wy += 3.0f)
+                for (float wz = -depth / 2 + 1.5f; wz < depth / 2 - 1.0f; wz += 2.6f)
+                    windows.AddBox({face, wy, z + wz + 0.6f}, {0.06f, 1.4f, 1.2f}, Opaque(p.windows));
         }
     }
     Look(Node(root, "Street", glm::vec3(0.0f)), street.Build());
+    if (p.windowsGlow)
+        Node(root, "Windows", glm::vec3(0.0f))
+            ->AddComponent<engine::MeshRenderer>(lit.Build(), GlowIn(p.windows));
 }
 
 // --- layout objects -------------------------------------------------------------------------------
 
+// A train reads at a glance: a light front with a dark windscreen, a bumper and two lamps, a
+// stripe and doors along its sides, windows above them. A moving train's lamps and sign are
+// lit, so that it is told from a standing one before it comes close.
 void Train(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     const float len = Length(e), h = Height(e);
     const float w = 2.0f * InfoOf(e.kind).halfWidth;
+    const bool moving = e.kind == LayoutKind::trainMoving;
+    const float front = -len / 2;
     engine::MeshBuilder body;
-    body.AddBox({0.0f, h / 2, 0.0f}, {w, h, len}, Shade(p.buildings, 0.7f));
-    body.AddBox({0.0f, h - 0.1f, 0.0f}, {w - 0.4f, 0.2f, len - 0.4f}, Shade(p.rails, 1.2f));
-    for (float side : {-1.0f, 1.0f})
-        for (float z = -len / 2 + 2.0f; z < len / 2 - 1.5f; z += 3.0f)
-            body.AddBox({side * (w / 2 + 0.01f), h * 0.62f, z + 0.75f}, {0.04f, 1.3f, 1.6f}, kWindow);
+    body.AddBox({0.0f, 0.4f, 0.0f}, {w - 0.5f, 0.8f, len - 0.6f}, Shade(p.rails, 0.5f));  // bogies
+    body.AddBox({0.0f, 0.8f + (h - 1.2f) / 2, 0.0f}, {w, h - 1.2f, len}, Opaque(p.trains));
+    body.AddBox({0.0f, h - 0.2f, 0.0f}, {w - 0.3f, 0.4f, len - 0.2f}, Shade(p.trains, 0.7f));  // roof
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (w / 2 + 0.01f);
+        body.AddBox({x, 1.7f, 0.0f}, {0.04f, 0.45f, len - 0.3f}, Opaque(p.trainStripe));
+        for (float z = front + 2.0f; z < len / 2 - 1.5f; z += 3.0f)
+            body.AddBox({x, h * 0.62f, z + 0.75f}, {0.04f, 1.3f, 1.6f}, kWindow);
+        // Doors: a darker leaf with its own window, every 9 units.
+        for (float z = front + 5.5f; z < len / 2 - 2.0f; z += 9.0f) {
+            body.AddBox({side * (w / 2 + 0.02f), 0.8f + 1.45f, z}, {0.04f, 2.9f, 1.6f},
+                        Shade(p.trains, 0.55f));
+            body.AddBox({side * (w / 2 + 0.03f), 0.8f + 2.2f, z}, {0.04f, 0.9f, 1.0f}, kWindow);
+        }
+    }
+    // The front: a light mask, the windscreen, a band under it, the bumper.
+    body.AddBox({0.0f, 0.8f + (h - 1.6f) / 2, front - 0.05f}, {w - 0.2f, h - 1.6f, 0.1f},
+                Opaque(p.trainStripe));
+    body.AddBox({0.0f, h - 2.0f, front - 0.12f}, {w - 0.9f, 1.7f, 0.06f}, kWindow);
+    body.AddBox({0.0f, h - 3.4f, front - 0.12f}, {w - 0.2f, 0.5f, 0.06f}, Opaque(p.trains));
+    body.AddBox({0.0f, 0.7f, front - 0.2f}, {w, 0.5f, 0.3f}, Shade(p.rails, 0.5f));
     Look(o, body.Build());
     engine::MeshBuilder lamps;
-    for (float side : {-1.0f, 1.0f}) lamps.AddBox({side * 1.2f, 1.2f, -len / 2 - 0.02f}, {0.5f, 0.5f, 0.05f}, kLamp);
-    Look(Node(o, "Lights", glm::vec3(0.0f)), lamps.Build(), true);
+    const glm::vec4 lamp = moving ? kLamp : Shade(glm::vec3(kLamp), 0.45f);
+    for (float side : {-1.0f, 1.0f})
+        lamps.AddBox({side * 1.25f, 1.5f, front - 0.16f}, {0.6f, 0.45f, 0.05f}, lamp);
+    lamps.AddBox({0.0f, h - 0.75f, front - 0.14f}, {1.8f, 0.4f, 0.05f}, moving ? kLamp : kWindow);  // sign
+    Look(Node(o, "Lights", glm::vec3(0.0f)), lamps.Build(), moving);
     Box(o, {w, h, len}, {0.0f, h / 2, 0.0f});
     Barrier(o, TypeBarrier::normal, false)->typeFalling = TypeFalling::front;
 }
 
-void LowBarrier(GameObject* o, const LayoutObject& e) {
-    const float w = SpanWidth(e), h = Height(e), len = Length(e);
-    engine::MeshBuilder m;
-    m.AddBox({0.0f, h * 0.75f, 0.0f}, {w, h * 0.5f, len}, kBarrierRed);
-    m.AddBox({0.0f, h * 0.25f, 0.0f}, {w - 0.6f, h * 0.5f, len * 0.5f}, kBarrierStripe);
+// Alternating blocks of the theme's barrier colours across a board; at night the coloured
+// blocks go into `glow`, drawn lit in their own colour.
+void StripedBoard(engine::MeshBuilder& m, engine::MeshBuilder& glow, glm::vec3 centre, glm::vec3 size,
+                  const TrackTheme::Palette& p) {
+    const int blocks = std::max(3, static_cast<int>(size.x / 0.9f) | 1);
+    const float step = size.x / static_cast<float>(blocks);
+    for (int i = 0; i < blocks; ++i) {
+        const bool coloured = i % 2 == 0;
+        (coloured && p.windowsGlow ? glow : m)
+            .AddBox({centre.x - size.x / 2 + (static_cast<float>(i) + 0.5f) * step, centre.y, centre.z},
+                    {step, size.y, size.z}, Opaque(coloured ? p.barriers : p.barrierStripe));
+    }
+}
+
+void BarrierLook(GameObject* o, engine::MeshBuilder& m, engine::MeshBuilder& glow,
+                 const TrackTheme::Palette& p) {
     Look(o, m.Build());
+    if (p.windowsGlow)
+        Node(o, "Glow", glm::vec3(0.0f))
+            ->AddComponent<engine::MeshRenderer>(glow.Build(), GlowIn(p.barriers));
+}
+
+void LowBarrier(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
+    const float w = SpanWidth(e), h = Height(e), len = Length(e);
+    engine::MeshBuilder m, glow;
+    StripedBoard(m, glow, {0.0f, h * 0.75f, 0.0f}, {w, h * 0.5f, len}, p);
+    for (float side : {-1.0f, 1.0f})
+        m.AddBox({side * (w / 2 - 0.3f), h * 0.25f, 0.0f}, {0.35f, h * 0.5f, len * 0.6f},
+                 Opaque(p.barrierStripe));
+    BarrierLook(o, m, glow, p);
     Box(o, {w, h, len}, {0.0f, h / 2, 0.0f});
     Barrier(o, TypeBarrier::normal, false);
 }
 
-void HighBarrier(GameObject* o, const LayoutObject& e) {
+void HighBarrier(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     const float w = SpanWidth(e), top = Height(e), len = Length(e);
     const float gap = e.gap > 0.0f ? e.gap : LayoutSizes::highBarrierGap;
     const float post = 2.0f * LayoutSizes::postHalfWidth;
-    engine::MeshBuilder m;
-    m.AddBox({0.0f, 0.5f * (gap + top), 0.0f}, {w, top - gap, len}, kBarrierRed);
-    for (float side : {-1.0f, 1.0f}) m.AddBox({side * (w - post) / 2, gap / 2, 0.0f}, {post, gap, len}, kBarrierStripe);
-    Look(o, m.Build());
+    engine::MeshBuilder m, glow;
+    StripedBoard(m, glow, {0.0f, 0.5f * (gap + top), 0.0f}, {w, top - gap, len}, p);
+    for (float side : {-1.0f, 1.0f})
+        m.AddBox({side * (w - post) / 2, gap / 2, 0.0f}, {post, gap, len}, Opaque(p.barrierStripe));
+    BarrierLook(o, m, glow, p);
     Box(o, {w, top - gap, len}, {0.0f, 0.5f * (gap + top), 0.0f});
     Barrier(o, TypeBarrier::normal, false);
     for (float side : {-1.0f, 1.0f}) {
-        GameObject* p = Node(o, side < 0 ? "PostLeft" : "PostRight", {side * (w - post) / 2, 0.0f, 0.0f}, o->layer);
-        Box(p, {post, gap, len}, {0.0f, gap / 2, 0.0f});
-        Barrier(p, TypeBarrier::normal, false);
+        GameObject* leg =
+            Node(o, side < 0 ? "PostLeft" : "PostRight", {side * (w - post) / 2, 0.0f, 0.0f}, o->layer);
+        Box(leg, {post, gap, len}, {0.0f, gap / 2, 0.0f});
+        Barrier(leg, TypeBarrier::normal, false);
     }
 }
 
@@ -208,7 +281,8 @@ void Ramp(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     GameObject* board = Node(o, "Slope", glm::vec3(0.0f, h / 2, 0.0f) + under, o->layer);
     board->transform()->SetLocalRotation(glm::angleAxis(-angle, glm::vec3(1.0f, 0.0f, 0.0f)));
     const glm::vec3 size(2.0f * InfoOf(e.kind).halfWidth, thickness, slope);
-    Look(board, engine::Mesh::Box(size, Shade(p.rails, 1.6f)));
+    // Lighter than the train it leads up to, so that the way onto the roof shows.
+    Look(board, engine::Mesh::Box(size, glm::vec4(glm::mix(p.trains, glm::vec3(1.0f), 0.45f), 1.0f)));
     Box(board, size);
     Barrier(board, TypeBarrier::neverFall, false)->parentBarrier = o;
 }
@@ -284,8 +358,8 @@ void BuildObject(GameObject* o, const LayoutObject& e, const TrackTheme::Palette
     switch (e.kind) {
         case LayoutKind::trainStanding:
         case LayoutKind::trainMoving: Train(o, e, p); break;
-        case LayoutKind::lowBarrier: LowBarrier(o, e); break;
-        case LayoutKind::highBarrier: HighBarrier(o, e); break;
+        case LayoutKind::lowBarrier: LowBarrier(o, e, p); break;
+        case LayoutKind::highBarrier: HighBarrier(o, e, p); break;
         case LayoutKind::ramp: Ramp(o, e, p); break;
         case LayoutKind::sideWall: SideWall(o, e, p); break;
         case LayoutKind::tunnel: Tunnel(o, e, p); break;

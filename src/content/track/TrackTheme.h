@@ -13,6 +13,17 @@ struct TrackTheme {
         glm::vec3 buildings{0.6f};
         glm::vec3 sky{0.7f};
         glm::vec3 fog{0.8f};
+        // Optional: the sun's colour and the light in the shade, the obstacles' own colours
+        // (chosen to stand out from the buildings and the ground), and the buildings' windows.
+        glm::vec3 light{1.0f, 0.95f, 0.86f};
+        glm::vec3 ambient{0.45f};
+        glm::vec3 trains{0.20f, 0.45f, 0.72f};
+        glm::vec3 trainStripe{0.95f, 0.95f, 0.92f};
+        glm::vec3 barriers{0.86f, 0.20f, 0.16f};
+        glm::vec3 barrierStripe{0.95f, 0.95f, 0.92f};
+        glm::vec3 windows{0.16f, 0.22f, 0.30f};
+        bool windowsGlow = false;  // lit windows: the theme is at night
+        float fogStart = 45.0f, fogEnd = 190.0f;
     };
 
     std::string name;

@@ -47,7 +47,13 @@ class Renderer final : public WorldSystem {
     // The renderer of the current world (the last one made that still exists), or null.
     static Renderer* Current();
 
-    void OnFrameEnd() override { Render(); }
+    // Frames are drawn at each step's end while `drawing`; a tool that wants only some of a
+    // long run's frames (a contact sheet) switches it off between them.
+    bool drawing = true;
+
+    void OnFrameEnd() override {
+        if (drawing) Render();
+    }
     void OnWorldDestroyed() override { world_ = nullptr; }
     void Render();
 
