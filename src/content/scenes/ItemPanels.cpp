@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -89,7 +90,11 @@ void ItemPanels::Build(engine::GameObject* layer) {
     if (!layer) return;
     engine::GameObject* holder = layer->FindChild("containMesItems");
     if (!holder) holder = UiKit::Node(layer, "containMesItems", UiRect::Fill());
-    if (auto* rect = holder->GetComponent<engine::RectTransform>()) rect->StretchToParent();
+    if (auto* rect = holder->GetComponent<engine::RectTransform>()) {
+        rect->StretchToParent();
+        rect->pivot = {0.0f, 1.0f};
+    }
+    holder->transform()->SetLocalScale(glm::vec3(kTimerScale, kTimerScale, 1.0f));
     Modules::containMesItems = holder;
     // The markers sit beside the holder, not in it: the run's reset empties the holder.
     Modules::panelShowEatItemsLeft = Column(layer, "panelShowEatItemsLeft", kColumnInset);

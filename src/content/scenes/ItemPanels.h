@@ -13,11 +13,13 @@ class ItemPanels {
   public:
     ItemPanels() = delete;
 
-    // The two columns stand side by side in the top band, left of the item buttons; a
-    // column's first panel is its lowest, kColumnBottom below the layer's top edge.
-    static constexpr float kColumnInset = 16.0f;
-    static constexpr float kColumnGap = 4.0f;
-    static constexpr float kColumnBottom = 320.0f;
+    // The timers are drawn at kTimerScale from the layer's top-left corner, in two columns side
+    // by side in the top band, left of the item buttons; a column's first panel is its lowest.
+    // The places below are in the timers' holder, before that scale.
+    static constexpr float kTimerScale = 0.8f;
+    static constexpr float kColumnInset = 20.0f;
+    static constexpr float kColumnGap = 5.0f;
+    static constexpr float kColumnBottom = 395.0f;
     static constexpr float kPanelWidth = 200.0f;
     static constexpr float kPanelHeight = 52.0f;
 

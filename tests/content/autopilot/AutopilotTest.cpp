@@ -97,9 +97,10 @@ TEST_F(AutopilotRun, GetsThroughTheEndOfAThemeAtTopSpeedWithoutACrash) {
     LaunchToMenu();
     auto* track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
     ASSERT_NE(track, nullptr);
-    // As if the last run had ended there: the menu's track starts at S09.
+    // As if the last run had ended there: the menu's track starts at S13 of the theme's last
+    // stretch, which ends on its balloon stop S15.
     Modules::indexTypeTerrain = 0;
-    Modules::indexRunTerrain = 8;
+    Modules::indexRunTerrain = 25;
     Modules::pointRunTerrain = 0.0f;
     Modules::listCodeTerrain.clear();
     Modules::gameGuide = "NO";  // the guide loops over a theme's first segments
@@ -114,15 +115,15 @@ TEST_F(AutopilotRun, GetsThroughTheEndOfAThemeAtTopSpeedWithoutACrash) {
         const auto* info = first ? first->GetComponent<TerrainInformation>() : nullptr;
         return info ? info->codeTerrain : std::string();
     };
-    EXPECT_EQ(front(), "S09");
+    EXPECT_EQ(front(), "S13");
     Autopilot pilot;
     float driven = 0.0f;
-    for (; driven < 20.0f && front() != "S01" && Modules::statusGame == StatusGame::play; driven += kDt) {
+    for (; driven < 20.0f && front() != "S15" && Modules::statusGame == StatusGame::play; driven += kDt) {
         pilot.BeforeFrame(kDt);
         Step();
     }
     pilot.Observe();
-    EXPECT_EQ(front(), "S01") << "crashed after " << driven << " s in " << front() << ": "
+    EXPECT_EQ(front(), "S15") << "crashed after " << driven << " s in " << front() << ": "
                               << pilot.report().ToJson().Dump();
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_GT(pilot.report().swipes, 0);
