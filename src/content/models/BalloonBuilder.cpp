@@ -21,7 +21,7 @@ constexpr std::array<glm::vec4, 3> kStripes{{
 
 constexpr float kBasketSize = 1.1f;
 constexpr float kBasketDepth = 0.8f;
-constexpr float kEnvelopeBottom = 4.5f;
+constexpr float kEnvelopeBottom = 5.7f;
 // Half-widths of the envelope's layers, bottom to top: a narrow mouth swelling to a round top.
 constexpr std::array<float, 9> kLayerHalfWidth{0.55f, 1.05f, 1.55f, 1.95f, 2.2f, 2.3f, 2.2f, 1.85f, 1.2f};
 
@@ -31,7 +31,10 @@ void Basket(engine::MeshBuilder& parts) {
     // The rim, a little darker and wider; the bar under the basket is what the hands hold.
     parts.AddBox({0.0f, bottom + kBasketDepth - 0.06f, 0.0f}, {kBasketSize + 0.12f, 0.12f, kBasketSize + 0.12f},
                  ModelParts::Shade(kWicker, 0.75f));
-    parts.AddBox({0.0f, bottom - 0.05f, 0.0f}, {kBasketSize * 0.8f, 0.1f, 0.1f}, ModelParts::Shade(kWicker, 0.6f));
+    const float bar = BalloonBuilder::kBarHeight;
+    parts.AddBox({0.0f, bar, 0.0f}, {kBasketSize * 0.8f, 0.1f, 0.1f}, ModelParts::Shade(kWicker, 0.6f));
+    for (float side : {-1.0f, 1.0f})
+        parts.AddBox({side * kBasketSize * 0.38f, 0.5f * (bar + bottom), 0.0f}, {0.05f, bottom - bar, 0.05f}, kRope);
 }
 
 void Ropes(engine::MeshBuilder& parts) {

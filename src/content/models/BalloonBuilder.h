@@ -6,17 +6,20 @@ class GameObject;
 
 namespace Korvane::Dashvale {
 
-// The hot-air balloon pick-up: a blocky striped envelope over a wicker basket whose bottom is at
+// The hot-air balloon pick-up: a blocky striped envelope over a wicker basket with a hand bar at
 // the reach of a standing hero's raised hands. The hero takes a copy of
 // the pick-up along, so the same model is what carries the hero.
 class BalloonBuilder {
   public:
     BalloonBuilder() = delete;
 
-    // Height of the basket's bottom above the pick-up's origin (the hero's feet).
-    static constexpr float kBasketBottom = 2.3f;
+    // Height of the hand bar above the pick-up's origin (the hero's feet): the reach of raised
+    // hands. The bar hangs on two lines under the basket, so that the hero rides clear of it.
+    static constexpr float kBarHeight = 2.25f;
+    // Height of the basket's bottom above the origin.
+    static constexpr float kBasketBottom = 3.5f;
     // Top of the envelope above the origin.
-    static constexpr float kHeight = 9.0f;
+    static constexpr float kHeight = 10.2f;
 
     // The model node "Balloon" under `parent`, at its origin.
     static engine::GameObject* Build(engine::GameObject* parent);

@@ -145,6 +145,7 @@ TEST_F(ContactSheet, TheBalloonFlight) {
     for (int i = 0; i < kColumns * kRows; ++i) {
         Drive(i == 0 ? 0.3f : 0.8f);
         Frame(i);
+        if (i == 5) Shoot("balloon-top");
     }
     WriteSheet("balloon");
     EXPECT_NE(TrackOf()->indexScenesNow, 0) << "the flight took the run to another theme";
