@@ -38,7 +38,8 @@ TEST_P(ThemeChange, TwoMinutesOfAutopilotMeetAtLeastTwoThemes) {
     std::string changes;
     Autopilot pilot;
     float t = 0.0f;
-    for (; t < 120.0f && Autopilot::RunOn(); t += kDt) {
+    // Until the second theme comes (the rest of the two minutes would prove nothing more).
+    for (; t < 120.0f && met.size() < 2 && Autopilot::RunOn(); t += kDt) {
         pilot.BeforeFrame(kDt);
         Step();
         const int theme = track->indexScenesNow;
