@@ -28,7 +28,7 @@ class ContactSheet : public scenetest::ShotFixture {
 
     GameHost::Options HostOptions() override {
         GameHost::Options options = ShotFixture::HostOptions();
-        options.seed = 5;
+        options.seed = 6;  // a seed whose three runs last the two minutes: the sheets are full
         return options;
     }
     void SetUp() override {
@@ -117,7 +117,7 @@ TEST_F(ContactSheet, TwoMinutesInEachTheme) {
         for (int i = 0; i < kColumns * kRows && Autopilot::RunOn(); ++i) {
             Drive(i == 0 ? 4.0f : 10.0f);
             Frame(i);
-            if (i == 1) {
+            if (i == 0) {  // still in the theme the run started in
                 sky = Sky();
                 Shoot(std::string("theme-") + theme.name);
             }
