@@ -1,13 +1,11 @@
 #include "game/HeroTuning.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetReader.h"
 #include "game/HeroController.h"
-#include "meta/AllLanguages.h"
 #include "net/JsonValue.h"
 
 namespace Korvane::Dashvale {
@@ -80,15 +78,13 @@ void ReadGravity(const NetWork::JsonValue& world, const std::string& where, Hero
 HeroTuning HeroTuning::Load(const std::string& file) {
     HeroTuning t;
     const std::string where = std::filesystem::path(file).filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = engine::AssetReader::ReadFile(file);
+    if (!text) {
         engine::Log::Warning(file + " cannot be read; the hero moves by its built-in (shipped) values");
         return t;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    std::optional<NetWork::JsonValue> root = NetWork::JsonValue::Parse(text.str(), &error);
+    std::optional<NetWork::JsonValue> root = NetWork::JsonValue::Parse(*text, &error);
     if (!root || !root->IsObject()) {
         engine::Log::Warning(where + " is not a readable JSON object (" + error +
                              "); the hero moves by its built-in (shipped) values");
@@ -107,7 +103,7 @@ const HeroTuning& HeroTuning::Shared() {
 }
 
 std::string HeroTuning::DefaultFile() {
-    return (std::filesystem::path(AllLanguages::AssetsFolder()) / "track" / "tuning.json").string();
+    return engine::AssetReader::Shipped().PathOf("track/tuning.json");
 }
 
 void HeroTuning::ApplyTo(HeroController& hero) const {

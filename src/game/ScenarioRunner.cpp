@@ -4,14 +4,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/AssetReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
@@ -209,14 +209,16 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
 void ScenarioRunner::AddStep(std::string kind, Step step) { steps_[std::move(kind)] = std::move(step); }
 
 bool ScenarioRunner::RunFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read scenario " + path;
+    std::string why;
+    std::optional<std::string> text = engine::AssetReader::ReadFile(path, &why);
+    // A relative name that is no file here may be a shipped one ("scenarios/shop.json"), the
+    // only kind a phone has.
+    if (!text && !path.empty() && path.front() != '/') text = engine::AssetReader::Shipped().Read(path);
+    if (!text) {
+        error = "cannot read scenario " + path + " (" + why + ")";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunText(text.str(), error);
+    return RunText(*text, error);
 }
 
 bool ScenarioRunner::RunText(const std::string& text, std::string& error) {

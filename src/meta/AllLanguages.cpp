@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetReader.h"
 
 namespace Korvane::Dashvale {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Log;
 using engine::LogLevel;
 using Json = nlohmann::json;
@@ -159,17 +157,14 @@ void NoteSource(Reading& r, int entry, const std::string& file, const std::strin
     from = file;
 }
 
-bool ParseFile(Reading& r, const fs::path& path, Json& root) {
-    const std::string file = path.filename().string();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+bool ParseFile(Reading& r, const engine::AssetReader& assets, const std::string& file, Json& root) {
+    std::optional<std::string> text = assets.Read("lang/" + file);
+    if (!text) {
         r.Report(LogLevel::Error, file + " cannot be read; its texts are missing");
         return false;
     }
     try {
-        root = Json::parse(text.str());
+        root = Json::parse(*text);
     } catch (const Json::exception& e) {
         r.Report(LogLevel::Error, file + " is not valid JSON (" + e.what() + "); its texts are missing");
         return false;
@@ -181,10 +176,9 @@ bool ParseFile(Reading& r, const fs::path& path, Json& root) {
     return true;
 }
 
-void ReadFile(Reading& r, const fs::path& path) {
+void ReadFile(Reading& r, const engine::AssetReader& assets, const std::string& file) {
     Json root;
-    if (!ParseFile(r, path, root)) return;
-    const std::string file = path.filename().string();
+    if (!ParseFile(r, assets, file, root)) return;
     for (const auto& [key, value] : root.items()) {
         const std::string where = file + ": " + key;
         if (int k = KeyIndexOf(key); k >= 0) {
@@ -197,15 +191,6 @@ void ReadFile(Reading& r, const fs::path& path) {
             r.Report(LogLevel::Warning, where + " is not a text key of the game; ignored");
         }
     }
-}
-
-std::vector<fs::path> TextFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 // English stands in for a missing language, the key name for a key without English.
@@ -235,44 +220,19 @@ void FillGaps(Reading& r, bool report) {
 
 Reading ReadFolder(const std::string& assetsFolder) {
     Reading r;
-    std::error_code ec;
-    const fs::path folder = fs::path(assetsFolder) / "lang";
-    std::vector<fs::path> files;
-    if (!assetsFolder.empty() && fs::is_directory(folder, ec)) files = TextFiles(folder);
+    const engine::AssetReader assets(assetsFolder);
+    const std::vector<std::string> files = assets.List("lang", ".json");
     if (files.empty()) {
         r.Report(LogLevel::Error,
-                 "no text files in \"" + folder.string() + "\"; every text shows its key name");
+                 "no text files in \"" + assets.PathOf("lang") + "\"; every text shows its key name");
         FillGaps(r, false);
         return r;
     }
-    for (const fs::path& file : files) ReadFile(r, file);
+    for (const std::string& file : files) ReadFile(r, assets, file);
     FillGaps(r, true);
     if (r.suppressed > 0)
-        Log::Warning("texts: ... and " + std::to_string(r.suppressed) + " more problems in " +
-                     folder.string());
+        Log::Warning("texts: ... and " + std::to_string(r.suppressed) + " more problems in " + assets.PathOf("lang"));
     return r;
-}
-
-bool HasLangFolder(const fs::path& folder) {
-    std::error_code ec;
-    return fs::is_directory(folder / "lang", ec);
-}
-
-std::string ExecutableAssets() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    const fs::path dir = exe.parent_path();
-    for (const fs::path& candidate :
-         {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share" / "dashvale" / "assets"})
-        if (HasLangFolder(candidate)) return candidate.lexically_normal().string();
-    return {};
-}
-
-// This file sits at <source tree>/src/meta/: a developer's build finds the tree's data.
-std::string SourceTreeAssets() {
-    const fs::path candidate = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
-    return HasLangFolder(candidate) ? candidate.lexically_normal().string() : std::string();
 }
 
 }  // namespace
@@ -363,12 +323,7 @@ std::string AllLanguages::Get(std::string_view key, int item, int language) {
 }
 
 std::string AllLanguages::AssetsFolder() {
-    if (const char* env = std::getenv("DASHVALE_ASSETS"); env && *env) {
-        if (HasLangFolder(env)) return env;
-        ReportOnce(std::string("DASHVALE_ASSETS (\"") + env + "\") has no lang folder; looking elsewhere");
-    }
-    if (std::string beside = ExecutableAssets(); !beside.empty()) return beside;
-    return SourceTreeAssets();
+    return engine::AssetReader::FindRoot();
 }
 
 bool AllLanguages::Load(const std::string& assetsFolder) {

@@ -133,9 +133,8 @@ public:
     static std::string Get(std::string_view key, int language);
     static std::string Get(std::string_view key, int item, int language);
 
-    // Where the game's data lives, the first of: $DASHVALE_ASSETS; "assets" beside the
-    // executable, one folder up, or in ../share/dashvale; the source tree's assets/. A candidate
-    // counts only when it has a "lang" folder. Empty when none has.
+    // Where the game's data lives: the shipped assets' root (engine::AssetReader::FindRoot,
+    // "" on a phone, where asset paths are relative to the APK's assets).
     static std::string AssetsFolder();
 
     // Reads the texts of assetsFolder/lang again, replacing the tables in place (tools and tests;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/AssetReader.h"
 #include "net/JsonValue.h"
 
 namespace Sandbox {
@@ -33,16 +34,8 @@ long long LocalDay(std::time_t now) {
 }  // namespace
 
 std::string MissionTable::DefaultPath() {
-    if (const char* env = std::getenv("DASHVALE_ASSETS"); env && *env && Exists(fs::path(env) / kRelative))
-        return (fs::path(env) / kRelative).string();
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        for (const fs::path& dir : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
-            if (Exists(dir / kRelative)) return (dir / kRelative).lexically_normal().string();
-    const fs::path source =
-        fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / kRelative;
-    return Exists(source) ? source.lexically_normal().string() : std::string();
+    const std::string path = engine::AssetReader::Shipped().PathOf(kRelative);
+    return Exists(path) ? path : std::string();
 }
 
 bool MissionTable::LoadFile(const std::string& path, std::string* error) {

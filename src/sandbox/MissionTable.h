@@ -19,8 +19,8 @@ class MissionTable {
   public:
     using Clock = std::function<std::time_t()>;
 
-    // The shipped table: missions/table.json in the assets folder ($DASHVALE_ASSETS, beside the
-    // executable, or in the source tree); "" when none is found.
+    // The shipped table: missions/table.json among the shipped assets (engine::AssetReader);
+    // "" when there is none.
     static std::string DefaultPath();
 
     // Replaces every table with the file's; false (with the reason) when it is not a JSON object

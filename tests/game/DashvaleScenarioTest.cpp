@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/ProgramLauncher.h"
 #include "content/scenes/GameFixture.h"
 #include "net/JsonValue.h"
 
@@ -28,7 +29,7 @@ ProgramRun Dashvale(const scenetest::TempDir& dir, const std::string& script) {
     const std::string scriptPath = dir.File("script.json");
     std::ofstream(scriptPath) << script;
     const std::string command =
-        "XDG_CACHE_HOME='" + dir.path() + "' '" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + scriptPath +
+        "XDG_CACHE_HOME='" + dir.path() + "' " + testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + scriptPath +
         "' --prefs '" + dir.File("prefs.sqlite") + "' >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
@@ -70,7 +71,7 @@ TEST(DashvaleScenario, AScriptThatCannotRunEndsWithCode2AndSaysWhichStep) {
 
 // The executable with `args` alone: what it says about a command line it cannot use.
 ProgramRun DashvaleWith(const scenetest::TempDir& dir, const std::string& args) {
-    const std::string command = "'" DASHVALE_BINARY_DIR "/dashvale' " + args + " >'" + dir.File("out") + "' 2>'" +
+    const std::string command = testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' " + args + " >'" + dir.File("out") + "' 2>'" +
                                 dir.File("err") + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
@@ -114,8 +115,8 @@ namespace {
 // The back end the program talks to, as its dump reports it, for a command line.
 ProgramRun DumpWith(const scenetest::TempDir& dir, const std::string& args) {
     std::ofstream(dir.File("script.json")) << R"([{"do":"waitScene","name":"MainGame"},{"do":"dump"}])";
-    const std::string command = "XDG_CONFIG_HOME='" + dir.path() + "' XDG_CACHE_HOME='" + dir.path() + "' '" +
-                                DASHVALE_BINARY_DIR "/dashvale' --scenario '" + dir.File("script.json") +
+    const std::string command = "XDG_CONFIG_HOME='" + dir.path() + "' XDG_CACHE_HOME='" + dir.path() + "' " +
+                                testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + dir.File("script.json") +
                                 "' --prefs '" + dir.File("prefs.sqlite") + "' " + args + " >'" + dir.File("out") +
                                 "' 2>'" + dir.File("err") + "'";
     ProgramRun run;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramLauncher.h"
 #include "net/ApiTestSupport.h"
 #include "net/JsonValue.h"
 
@@ -49,8 +50,9 @@ Child Spawn(const std::string& program, const std::vector<std::string>& args,
             const std::vector<std::string>& env) {
     int out[2], err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-    std::vector<char*> argv{const_cast<char*>(program.c_str())}, envp;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    const std::vector<std::string> words = testsupport::LaunchArgv(program, args);
+    std::vector<char*> argv, envp;
+    for (const auto& a : words) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
@@ -60,7 +62,7 @@ Child Spawn(const std::string& program, const std::vector<std::string>& args,
         ::dup2(err[1], 2);
         ::close(out[0]);
         ::close(err[0]);
-        ::execve(program.c_str(), argv.data(), envp.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(out[1]);

@@ -1,6 +1,5 @@
 #include "content/scenes/TrackStage.h"
 
-#include <filesystem>
 
 #include "content/models/CharacterBuilder.h"
 #include "content/models/CharacterCatalog.h"
@@ -21,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/AssetReader.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/BalloonFlight.h"
 #include "game/BonusRoadRun.h"
@@ -38,8 +38,7 @@ namespace Korvane::Dashvale {
 namespace {
 
 bool HaveTrackData() {
-    std::error_code ec;
-    return std::filesystem::is_directory(std::filesystem::path(TrackLayout::DefaultFolder()) / "themes", ec);
+    return !engine::AssetReader::Shipped().List("track/themes", ".json").empty();
 }
 
 void PlaceholderThemes(TerrainController& track) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoragePaths.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -41,16 +42,12 @@ bool LooksWhole(const std::vector<char>& bytes, size_t frames) {
 SoundCache::SoundCache(std::string folder) : folder_(std::move(folder)) {}
 
 std::string SoundCache::DefaultFolder() {
+    // An absolute $XDG_CACHE_HOME keeps the desktop's cache convention (and lets tests point
+    // the cache at a folder of their own); relative values are to be ignored, as the XDG rules
+    // say. Otherwise the cache lives with everything else the game writes.
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    fs::path base;
-    // Relative values are to be ignored, as the XDG rules say.
-    if (cacheHome && *cacheHome == '/') {
-        base = cacheHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && *home ? home : ".") / ".cache";
-    }
-    return (base / "dashvale" / "sounds").string();
+    if (cacheHome && *cacheHome == '/') return (fs::path(cacheHome) / "dashvale" / "sounds").string();
+    return engine::StoragePaths::PrefFolder() + "sounds";
 }
 
 std::string SoundCache::PathFor(std::string_view name, uint64_t key) const {

@@ -16,7 +16,8 @@ class SoundCache {
 
     // An empty folder keeps nothing (every lookup misses, every store is skipped).
     explicit SoundCache(std::string folder);
-    // $XDG_CACHE_HOME/dashvale/sounds, else ~/.cache/dashvale/sounds.
+    // $XDG_CACHE_HOME/dashvale/sounds when that is an absolute path, else "sounds" in the
+    // game's preference folder (engine::StoragePaths).
     static std::string DefaultFolder();
 
     const std::string& folder() const { return folder_; }

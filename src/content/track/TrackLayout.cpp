@@ -2,36 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <optional>
 
 #include "content/track/LayoutReader.h"
 #include "content/track/LayoutReport.h"
+#include "engine/platform/AssetReader.h"
 #include "meta/AllLanguages.h"
 
 namespace Korvane::Dashvale {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> TrackFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-bool ReadText(const fs::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = out.str();
-    return true;
-}
 
 // Segments and themes from every file, the first of each code, name and index kept.
 void Merge(LayoutReader& reader, std::vector<TrackSegment>& segments, std::vector<TrackTheme>& themes,
@@ -86,17 +68,20 @@ TrackLayout TrackLayout::Load(const std::string& trackFolder) {
 }
 
 void TrackLayout::ReadFiles(const std::filesystem::path& folder, LayoutReport& report) {
-    const std::vector<fs::path> files = TrackFiles(folder);
+    // The themes folder's parent is the track folder: the reader lists and reads below it, so a
+    // phone reads the same names from its packaged assets.
+    const engine::AssetReader track(folder.parent_path().string());
+    const std::vector<std::string> files = track.List("themes", ".json");
     if (files.empty()) report.Error(folder.string(), "has no track files (*.json); the track is empty");
-    for (const fs::path& file : files) {
-        const std::string name = (fs::path("themes") / file.filename()).string();
-        std::string text;
-        if (!ReadText(file, text)) {
+    for (const std::string& file : files) {
+        const std::string name = "themes/" + file;
+        std::optional<std::string> text = track.Read(name);
+        if (!text) {
             report.Error(name, "cannot be read; nothing in it is used");
             continue;
         }
         LayoutReader reader(name, report);
-        reader.Read(text);
+        reader.Read(*text);
         Merge(reader, _segments, _themes, report);
     }
     std::sort(_themes.begin(), _themes.end(),
@@ -142,7 +127,7 @@ void TrackLayout::CheckPools(LayoutReport& report) const {
 }
 
 std::string TrackLayout::DefaultFolder() {
-    return (fs::path(AllLanguages::AssetsFolder()) / "track").string();
+    return engine::AssetReader::Shipped().PathOf("track");
 }
 
 const TrackTheme* TrackLayout::FindTheme(std::string_view name) const {

@@ -1,13 +1,12 @@
 #include "content/track/TrackTuning.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "content/track/LayoutEntry.h"
 #include "content/track/LayoutReport.h"
 #include "content/track/TrackLayout.h"
+#include "engine/platform/AssetReader.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -45,15 +44,13 @@ TrackTuning TrackTuning::Load(const std::string& file) {
     TrackTuning t;
     LayoutReport report;
     const std::string name = std::filesystem::path(file).filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = engine::AssetReader::ReadFile(file);
+    if (!text) {
         report.Error(file, "cannot be read; the shipped hero and world values are used");
         return t;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    std::optional<JsonValue> root = JsonValue::Parse(text.str(), &error);
+    std::optional<JsonValue> root = JsonValue::Parse(*text, &error);
     if (!root || !root->IsObject()) {
         report.Error(name, "is not a readable JSON object (" + error + "); the shipped values are used");
         return t;

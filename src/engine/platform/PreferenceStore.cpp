@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoragePaths.h"
 #include "engine/platform/PreferenceFile.h"
 
 namespace engine {
@@ -245,15 +246,7 @@ void PreferenceStore::SetDefaultPath(const std::string& path) {
 }
 
 std::string PreferenceStore::DefaultPath() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (dataHome && *dataHome == '/') {
-        base = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home && *home ? home : ".") / ".local" / "share";
-    }
-    return (base / "dashvale" / "prefs.sqlite").string();
+    return StoragePaths::PrefFolder() + "prefs.sqlite";
 }
 
 bool PreferenceStore::Open(const std::string& path) {

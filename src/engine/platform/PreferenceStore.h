@@ -28,7 +28,8 @@ class PreferenceStore {
     static PreferenceStore& Default();
     // Points the process-wide store at `path` ("--prefs PATH", tests); "" restores DefaultPath().
     static void SetDefaultPath(const std::string& path);
-    // $XDG_DATA_HOME/dashvale/prefs.sqlite, else ~/.local/share/dashvale/prefs.sqlite.
+    // prefs.sqlite in the game's preference folder (StoragePaths::PrefFolder, SDL_GetPrefPath):
+    // $XDG_DATA_HOME/dashvale/ or ~/.local/share/dashvale/ on Linux, internal storage on Android.
     static std::string DefaultPath();
 
     // Saves what is pending to the current file, then switches to `path`. False when the file

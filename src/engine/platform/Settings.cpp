@@ -1,14 +1,17 @@
 #include "engine/platform/Settings.h"
 
+#include <SDL.h>
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetReader.h"
 
 namespace engine {
 namespace {
@@ -16,15 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+// Through the asset reader: a phone's settings and secrets files are packaged assets.
 bool ReadFile(const std::string& path, std::string& text) {
+    std::optional<std::string> read = AssetReader::ReadFile(path);
+    if (!read) return false;
+    text = std::move(*read);
+    return true;
+}
+
+bool Exists(const std::string& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+    if (fs::exists(path, ec)) return true;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw) SDL_RWclose(rw);
+    return rw != nullptr;
 }
 
 // Where a parse error is, without quoting the text (which could hold anything).
@@ -81,6 +89,9 @@ Settings& Settings::Instance() {
 }
 
 std::string Settings::DefaultPath() {
+#if defined(__ANDROID__)
+    return PackagedPath();
+#else
     const char* configHome = std::getenv("XDG_CONFIG_HOME");
     fs::path base;
     if (configHome && *configHome == '/') {
@@ -90,16 +101,18 @@ std::string Settings::DefaultPath() {
         base = fs::path(home && *home ? home : ".") / ".config";
     }
     return (base / "dashvale" / "settings.json").string();
+#endif
+}
+
+std::string Settings::PackagedPath() {
+    return AssetReader::Shipped().PathOf(kPackagedFile);
 }
 
 bool Settings::LoadDefault() {
-    std::string path = DefaultPath();
-    std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        *this = Settings();
-        return false;
-    }
-    return Load(path);
+    for (const std::string& path : {DefaultPath(), PackagedPath()})
+        if (Exists(path)) return Load(path);
+    *this = Settings();
+    return false;
 }
 
 bool Settings::Load(const std::string& path) {
@@ -107,8 +120,7 @@ bool Settings::Load(const std::string& path) {
     _path = path;
     std::string text;
     if (!ReadFile(path, text)) {
-        std::error_code ec;
-        const char* why = fs::exists(path, ec) ? "could not be read" : "does not exist";
+        const char* why = Exists(path) ? "could not be read" : "does not exist";
         Log::Error("Settings: the settings file " + path + " " + why + "; defaults are used");
         return false;
     }

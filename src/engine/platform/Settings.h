@@ -22,10 +22,15 @@ class Settings {
     // Loads `path` ("--settings FILE"). A missing, unreadable or malformed file is reported once
     // and leaves no settings (every getter gives its default).
     bool Load(const std::string& path);
-    // Loads $XDG_CONFIG_HOME/dashvale/settings.json (or ~/.config/...); silently nothing when the
-    // file does not exist.
+    // Loads $XDG_CONFIG_HOME/dashvale/settings.json (or ~/.config/...), else the settings the
+    // build packaged with the assets (kPackagedFile: the only ones a phone has, with no
+    // environment and no home folder); silently nothing when neither exists.
     bool LoadDefault();
     static std::string DefaultPath();
+    // The packaged settings among the shipped assets; the secrets file it names is read from
+    // beside it, through the same reader.
+    static constexpr const char* kPackagedFile = "deploy/settings.json";
+    static std::string PackagedPath();
     const std::string& Path() const { return _path; }
 
     bool Has(std::string_view key) const;

@@ -45,7 +45,9 @@ TTF_Font* FontFace::Get(int pixelSize, bool rtl) {
 
 TTF_Font* FontFace::Open(int pixelSize, bool rtl) {
     if (failed_ || !TTF_WasInit()) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, faceIndex_);
+    // Through SDL_RWops: on a phone the path names a file inside the APK's assets.
+    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
+    TTF_Font* font = file ? TTF_OpenFontIndexRW(file, 1, pixelSize, faceIndex_) : nullptr;
     if (!font) {
         failed_ = true;
         Log::Error("fonts: cannot open " + name_ + " from " + path_ + " (" + TTF_GetError() + ")");

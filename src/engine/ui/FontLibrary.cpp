@@ -2,48 +2,37 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetReader.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontFace.h"
-#include "engine/ui/FontLocator.h"
 
 namespace engine {
 namespace {
 
 struct FaceEntry {
     const char* name;
-    const char* regularPath;
-    const char* boldPath;
-    long index;
+    const char* regularFile;
+    const char* boldFile;
     const char* script;
-    const char* fcFamily;
 };
 
-// Debian's paths of the Noto families (fonts-noto-core, fonts-noto-cjk).
+// The Noto families shipped in assets/fonts (assets/fonts/README.md says what each file holds).
+// Traditional Chinese has no face of its own: the simplified one, which holds the traditional
+// forms of common names too, stands in.
 constexpr FaceEntry kFaceTable[] = {
-    {"Noto Sans", "truetype/noto/NotoSans-Regular.ttf", "truetype/noto/NotoSans-Bold.ttf", 0, "",
-     "Noto Sans"},
-    {"Noto Sans Arabic", "truetype/noto/NotoSansArabic-Regular.ttf", "truetype/noto/NotoSansArabic-Bold.ttf",
-     0, "Arab", "Noto Sans Arabic"},
-    {"Noto Sans CJK JP", "opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", 0, "",
-     "Noto Sans CJK JP"},
-    {"Noto Sans CJK KR", "opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", 1, "",
-     "Noto Sans CJK KR"},
-    {"Noto Sans CJK SC", "opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", 2, "",
-     "Noto Sans CJK SC"},
-    {"Noto Sans CJK TC", "opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", 3, "",
-     "Noto Sans CJK TC"},
-    {"Noto Sans CJK HK", "opentype/noto/NotoSansCJK-Regular.ttc", "opentype/noto/NotoSansCJK-Bold.ttc", 4, "",
-     "Noto Sans CJK HK"},
+    {"Noto Sans", "fonts/NotoSans-Regular.ttf", "fonts/NotoSans-Bold.ttf", ""},
+    {"Noto Sans Arabic", "fonts/NotoSansArabic-Regular.ttf", "fonts/NotoSansArabic-Bold.ttf", "Arab"},
+    {"Noto Sans CJK JP", "fonts/NotoSansCJKJP-Regular.otf", "fonts/NotoSansCJKJP-Bold.otf", ""},
+    {"Noto Sans CJK KR", "fonts/NotoSansCJKKR-Regular.otf", "fonts/NotoSansCJKKR-Bold.otf", ""},
+    {"Noto Sans CJK SC", "fonts/NotoSansCJKSC-Regular.otf", "fonts/NotoSansCJKSC-Bold.otf", ""},
+    {"Noto Sans CJK TC", "fonts/NotoSansCJKSC-Regular.otf", "fonts/NotoSansCJKSC-Bold.otf", ""},
+    {"Noto Sans CJK HK", "fonts/NotoSansCJKSC-Regular.otf", "fonts/NotoSansCJKSC-Bold.otf", ""},
 };
-
-bool IsCjk(FontScript s) {
-    return s == FontScript::Japanese || s == FontScript::Korean || s == FontScript::ChineseSimplified ||
-           s == FontScript::ChineseTraditional || s == FontScript::ChineseHongKong;
-}
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -79,18 +68,9 @@ FontScript FontLibrary::ScriptForLanguage(std::string_view code) {
 FontFace* FontLibrary::Locate(FontScript script, FontWeight weight) {
     const FaceEntry& entry = kFaceTable[static_cast<size_t>(script)];
     const bool bold = weight == FontWeight::Bold;
-    std::string fcPattern = std::string(entry.fcFamily) + (bold ? ":style=Bold" : ":style=Regular");
-    std::optional<FontLocator::Location> where =
-        FontLocator::Find(bold ? entry.boldPath : entry.regularPath, entry.index, {});
-    if (!where) {
-        where = FontLocator::Match(fcPattern);
-        if (where)
-            Log::Warning(std::string("fonts: ") + entry.name + (bold ? " Bold" : "") +
-                         " is not installed; using " + where->path + " (fontconfig's nearest match)");
-    }
-    if (!where) return nullptr;
     std::string name = std::string(entry.name) + (bold ? " Bold" : "");
-    owned_.push_back(std::make_unique<FontFace>(name, where->path, where->faceIndex, entry.script));
+    const std::string path = AssetReader::Shipped().PathOf(bold ? entry.boldFile : entry.regularFile);
+    owned_.push_back(std::make_unique<FontFace>(name, path, 0, entry.script));
     FontFace* face = owned_.back().get();
     return face->usable() ? face : nullptr;
 }
@@ -115,7 +95,11 @@ const Font* FontLibrary::Get(FontScript script, FontWeight weight) {
         std::vector<FontFace*> faces{Face(script, weight)};
         if (script != FontScript::Latin) faces.push_back(Face(FontScript::Latin, weight));
         if (script != FontScript::Arabic) faces.push_back(Face(FontScript::Arabic, weight));
-        if (!IsCjk(script)) faces.push_back(Face(FontScript::Japanese, weight));
+        // Each CJK face holds its own language's character set; the others stand in for the
+        // rest (a Korean name on a Japanese board).
+        for (FontScript cjk : {FontScript::Japanese, FontScript::Korean, FontScript::ChineseSimplified})
+            if (FontFace* face = Face(cjk, weight); std::find(faces.begin(), faces.end(), face) == faces.end())
+                faces.push_back(face);
         std::string name = std::string(kFaceTable[s].name) + (w ? " Bold" : "");
         fonts_[s][w] = std::make_unique<Font>(name, faces);
         if (!fonts_[s][w]->primary())

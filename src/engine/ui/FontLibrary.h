@@ -23,10 +23,11 @@ enum class FontScript {
 };
 enum class FontWeight { Regular, Bold };
 
-// The system's Noto families, found at run time (Latin/Cyrillic/Vietnamese NotoSans, Arabic
-// NotoSansArabic, CJK faces 0–4 of NotoSansCJK), opened on first use. A missing file is logged
-// and replaced by fontconfig's nearest match, or dropped when there is none, so text still
-// renders with what the machine has.
+// The Noto families shipped in assets/fonts, read through the asset reader (so a phone reads
+// them from its APK), never from the system's font folders: Latin/Cyrillic/Vietnamese NotoSans,
+// Arabic NotoSansArabic, and one face of Noto Sans CJK for each of Japanese, Korean and
+// simplified Chinese. Faces open on first use; a file that cannot be opened is logged and its
+// script falls back to the other faces.
 class FontLibrary : public CSingleton<FontLibrary> {
   public:
     FontLibrary();

@@ -159,22 +159,23 @@ class EnvironmentVariable {
     std::optional<std::string> old_;
 };
 
-TEST(SoundCache, TheDefaultFolderFollowsTheUsersCacheHome) {
+TEST(SoundCache, TheDefaultFolderIsInThePreferenceFolderUnlessTheCacheHomeIsSet) {
+    SoundTestFolder dir;
+    const std::string prefFolder = (dir.path() / "data" / "dashvale" / "sounds").string();
     struct Case {
         const char* cacheHome;
-        const char* home;
-        const char* folder;
+        std::string folder;
     };
     const Case cases[] = {
-        {"/var/cache/me", "/home/me", "/var/cache/me/dashvale/sounds"},
-        {nullptr, "/home/me", "/home/me/.cache/dashvale/sounds"},
-        {"", "/home/me", "/home/me/.cache/dashvale/sounds"},
-        {"relative/cache", "/home/me", "/home/me/.cache/dashvale/sounds"},
+        {"/var/cache/me", "/var/cache/me/dashvale/sounds"},
+        {nullptr, prefFolder},
+        {"", prefFolder},
+        {"relative/cache", prefFolder},
     };
+    EnvironmentVariable dataHome("XDG_DATA_HOME", (dir.path() / "data").c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cacheHome ? c.cacheHome : "(unset)");
         EnvironmentVariable cacheHome("XDG_CACHE_HOME", c.cacheHome);
-        EnvironmentVariable home("HOME", c.home);
         EXPECT_EQ(SoundCache::DefaultFolder(), c.folder);
     }
 }

@@ -198,8 +198,9 @@ TEST(PreferenceStore, UnusableFolderKeepsValuesInMemoryAndSaysSoOnce) {
 TEST(PreferenceStore, DefaultStoreFollowsTheConfiguredPath) {
     TempDir dir;
     {
-        platformtest::ScopedEnv dataHome("XDG_DATA_HOME", "/srv/data");
-        EXPECT_EQ(PreferenceStore::DefaultPath(), "/srv/data/dashvale/prefs.sqlite");
+        platformtest::ScopedEnv dataHome("XDG_DATA_HOME", dir.File("data"));
+        EXPECT_EQ(PreferenceStore::DefaultPath(), dir.File("data/dashvale/prefs.sqlite"));
+        EXPECT_TRUE(std::filesystem::is_directory(dir.File("data/dashvale"))) << "SDL makes the folder";
     }
     PreferenceStore::SetDefaultPath(dir.File("a.sqlite"));
     PreferenceStore::Default().SetInt("x", 1);

@@ -82,6 +82,29 @@ TEST(Settings, DefaultLocationIsSilentWhenAbsentAndReadWhenPresent) {
     EXPECT_EQ(settings.GetString("serverEmail"), "help@example.com");
 }
 
+// A phone has no home folder and no environment: its settings and the secrets file they name
+// are packaged among the assets and read through the asset reader.
+TEST(Settings, WithoutAUserFileThePackagedSettingsAndTheirSecretsAreRead) {
+    TempDir config, assets;
+    ScopedEnv configHome("XDG_CONFIG_HOME", config.path());
+    ScopedEnv assetRoot("DASHVALE_ASSETS", assets.path());
+    ScopedEnv noSecret("DASHVALE_TEST_PACKAGED_KEY", "");
+    std::filesystem::create_directories(assets.File("deploy"));
+    WriteFile(assets.File("deploy/settings.json"), R"({"serverEmail": "pack@example.com", "secretsFile": "secrets.env"})");
+    WriteFile(assets.File("deploy/secrets.env"), "authKey=packaged\n");
+    Settings settings;
+    ASSERT_TRUE(settings.LoadDefault());
+    EXPECT_EQ(settings.Path(), assets.File("deploy/settings.json"));
+    EXPECT_EQ(settings.GetString("serverEmail"), "pack@example.com");
+    EXPECT_EQ(settings.GetSecret("authKey", "DASHVALE_TEST_PACKAGED_KEY"), "packaged");
+
+    // The user's own file, where there is one, comes first.
+    std::filesystem::create_directories(config.File("dashvale"));
+    WriteFile(config.File("dashvale/settings.json"), R"({"serverEmail": "mine@example.com"})");
+    ASSERT_TRUE(settings.LoadDefault());
+    EXPECT_EQ(settings.GetString("serverEmail"), "mine@example.com");
+}
+
 TEST(Settings, EnvironmentBeatsTheSecretsFile) {
     TempDir dir;
     WriteFile(dir.File("settings.json"), R"({"secretsFile": "secrets.env"})");

@@ -4,10 +4,10 @@
 
 #include "UiFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/AssetReader.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/FontLibrary.h"
-#include "engine/ui/FontLocator.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -49,27 +49,32 @@ const Font& Latin() {
     return *FontLibrary::Instance().Get(FontScript::Latin);
 }
 
-TEST(TextShaping, FontsForEveryLanguageAreFound) {
+TEST(TextShaping, FontsForEveryLanguageComeFromTheShippedAssets) {
+    const std::string fonts = engine::AssetReader::Shipped().PathOf("fonts/");
     for (const char* code : {"EN", "RU", "VN", "SA", "JP", "KR", "CN"}) {
-        const Font* font = FontLibrary::Instance().ForLanguage(code);
-        ASSERT_NE(font->primary(), nullptr) << code;
-        EXPECT_EQ(font->primary()->path().rfind("/usr/share/fonts/", 0), 0u)
-            << code << ": " << font->primary()->path();
+        for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+            const Font* font = FontLibrary::Instance().ForLanguage(code, weight);
+            ASSERT_NE(font->primary(), nullptr) << code;
+            for (const FontFace* face : font->faces())
+                EXPECT_EQ(face->path().rfind(fonts, 0), 0u) << code << ": " << face->path();
+        }
     }
     EXPECT_NE(FontLibrary::Instance().ForLanguage("SA")->primary()->name().find("Arabic"), std::string::npos);
     EXPECT_NE(FontLibrary::Instance().ForLanguage("JP")->primary()->name().find("CJK JP"), std::string::npos);
     EXPECT_NE(FontLibrary::Instance().ForLanguage("CN")->primary()->name().find("CJK SC"), std::string::npos);
 }
 
-TEST(TextShaping, MissingFontFileFallsBackToFontconfig) {
-    auto found = FontLocator::Find("truetype/noto/NoSuchFont-Regular.ttf", 0, "Noto Sans");
-    ASSERT_TRUE(found.has_value());
-    EXPECT_NE(found->path.find("NotoSans"), std::string::npos) << found->path;
-    EXPECT_FALSE(FontLocator::Find("truetype/noto/NoSuchFont-Regular.ttf", 0, "").has_value());
-    EXPECT_FALSE(FontLocator::Find("../../etc/passwd", 0, "").has_value()) << "stays inside the font folders";
-    auto cjk = FontLocator::Match("Noto Sans CJK KR");
-    ASSERT_TRUE(cjk.has_value());
-    EXPECT_EQ(cjk->faceIndex, 1);
+// Each CJK face keeps only its own language's characters; the other two stand in for the rest,
+// so a Korean name shows on a Japanese board and a rare hanzi in an English label.
+TEST(TextShaping, CharactersOutsideAFacesSetAreDrawnByAnotherFace) {
+    const Font& japanese = *FontLibrary::Instance().ForLanguage("JP");
+    const Font& english = *FontLibrary::Instance().ForLanguage("EN");
+    for (char32_t c : {U'\uD7A3', U'\uAC01', U'\u4E2B'}) {  // Hangul syllables, a GB 2312 hanzi
+        EXPECT_TRUE(japanese.FaceFor(c)->Provides(c)) << static_cast<unsigned>(c);
+        EXPECT_TRUE(english.FaceFor(c)->Provides(c)) << static_cast<unsigned>(c);
+    }
+    EXPECT_NE(japanese.FaceFor(U'\uD7A3')->name().find("CJK KR"), std::string::npos);
+    EXPECT_NE(japanese.FaceFor(U'\u3042')->name().find("CJK JP"), std::string::npos);
 }
 
 TEST(TextShaping, MixedTextSplitsIntoRunsInVisualOrder) {
