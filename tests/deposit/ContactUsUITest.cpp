@@ -55,8 +55,8 @@ class ContactUsUITest : public UiFixture {
         engine::PreferenceStore::SetDefaultPath((dir / "prefs.sqlite").string());
         savedVersion = device().ApplicationVersion();
         device().SetApplicationVersion("1.4.2");
-        device().SetOpener([this](const std::vector<std::string>& argv) {
-            opened.push_back(argv);
+        device().SetOpener([this](const std::string& address) {
+            opened.push_back(address);
             return true;
         });
         config = engine::GameObject::Create("FunctionDefine")->AddComponent<NetWork::FunctionDefine>();
@@ -84,7 +84,7 @@ class ContactUsUITest : public UiFixture {
 
     std::filesystem::path dir;
     std::string savedVersion;
-    std::vector<std::vector<std::string>> opened;
+    std::vector<std::string> opened;
     NetWork::FunctionDefine* config = nullptr;
 };
 
@@ -96,10 +96,10 @@ TEST_F(ContactUsUITest, ATapOpensTheSupportMailThroughTheDeviceAndHidesThePanel)
     const std::string expected =
         SupportMail::Address(kSupport, {23456, "1.4.2", device().Model(), device().OperatingSystem()});
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], (std::vector<std::string>{"xdg-open", expected}))
+    EXPECT_EQ(opened[0], expected)
         << "the opener gets the address as built";
     EXPECT_EQ(
-        opened[0][1].rfind(
+        opened[0].rfind(
             "mailto:support@dashvale.test?subject=Contact%20us&body=ID:23456%0AVersion:1.4.2%0AModel:", 0),
         0u);
     EXPECT_FALSE(panel->activeSelf());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <openssl/rand.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +11,6 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/DetachedProcess.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace engine {
@@ -112,6 +112,19 @@ std::string PercentEncodeUnsafe(std::string_view url) {
     return out;
 }
 
+bool OnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs(path ? path : "");
+    while (!dirs.empty()) {
+        const size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        if (!dir.empty() && ::access((std::string(dir) + "/" + program).c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        dirs.remove_prefix(colon + 1);
+    }
+    return false;
+}
+
 std::string NewIdentifier() {
     unsigned char bytes[16];
     if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
@@ -206,8 +219,24 @@ bool Device::OpenURL(const std::string& url) {
             "; only http, https and mailto addresses are opened");
         return false;
     }
-    std::vector<std::string> argv{"xdg-open", PercentEncodeUnsafe(url)};
-    return _opener ? _opener(argv) : DetachedProcess::Spawn(argv);
+    const std::string address = PercentEncodeUnsafe(url);
+    return _opener ? _opener(address) : SystemOpenURL(address);
+}
+
+bool Device::SystemOpenURL(const std::string& address) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL hands the address to xdg-open as one argument (no shell) from a detached child that
+    // reports success before the program starts: a missing xdg-open is caught here instead.
+    if (!OnPath("xdg-open")) {
+        Log::Error("Device: cannot open the address: xdg-open is not installed (package xdg-utils)");
+        return false;
+    }
+#endif
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Error(std::string("Device: the address could not be opened (") + SDL_GetError() + ")");
+        return false;
+    }
+    return true;
 }
 
 std::string Device::Clipboard() const {

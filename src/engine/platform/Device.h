@@ -15,8 +15,8 @@ class PreferenceStore;
 // Services of the device the game runs on. Main thread only.
 class Device {
   public:
-    // Runs a program detached: argv[0] is looked up on PATH; no shell is involved.
-    using Opener = std::function<bool(const std::vector<std::string>& argv)>;
+    // Opens an address that passed OpenURL's checks (tests record it instead).
+    using Opener = std::function<bool(const std::string& address)>;
     using Listener = std::function<void(bool)>;
     using Clock = std::function<std::time_t()>;
     enum class PermissionState { Granted, Denied, NotAvailable };
@@ -42,11 +42,11 @@ class Device {
     std::tm LocalTime() const;
     void SetClock(Clock clock) { _clock = std::move(clock); }  // empty: the system clock
 
-    // Opens an http, https or mailto address in the system browser or mail client (xdg-open).
-    // Other schemes are refused with a log line. Spaces, controls and non-ASCII bytes are
-    // percent-encoded first.
+    // Opens an http, https or mailto address in the system browser or mail client through
+    // SDL_OpenURL (xdg-open on Linux, an ACTION_VIEW intent on Android). Other schemes are
+    // refused with a log line. Spaces, controls and non-ASCII bytes are percent-encoded first.
     bool OpenURL(const std::string& url);
-    void SetOpener(Opener opener) { _opener = std::move(opener); }  // empty: xdg-open
+    void SetOpener(Opener opener) { _opener = std::move(opener); }  // empty: SDL_OpenURL
 
     // The system clipboard while SDL video runs, else a buffer of this process.
     std::string Clipboard() const;
@@ -72,6 +72,7 @@ class Device {
     LocalNotifications& Notifications() { return _notifications; }
 
   private:
+    static bool SystemOpenURL(const std::string& address);
     struct Subscription {
         int id;
         bool focus;

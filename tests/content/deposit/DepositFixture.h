@@ -33,8 +33,8 @@ class DepositFixture : public scenetest::GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         opened = std::make_shared<std::vector<std::string>>();
-        engine::Device::Instance().SetOpener([list = opened](const std::vector<std::string>& argv) {
-            list->push_back(argv.empty() ? std::string() : argv.back());
+        engine::Device::Instance().SetOpener([list = opened](const std::string& address) {
+            list->push_back(address);
             return true;
         });
         UseSettings("{}");

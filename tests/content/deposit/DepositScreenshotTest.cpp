@@ -27,8 +27,8 @@ class DepositScreenshots : public scenetest::ShotFixture {
         std::ofstream(dir.File("settings.json")) << "{}";
         engine::Settings::Instance().Load(dir.File("settings.json"));
         // The page would open in the browser: only its address is kept.
-        engine::Device::Instance().SetOpener([list = opened](const std::vector<std::string>& argv) {
-            list->push_back(argv.empty() ? std::string() : argv.back());
+        engine::Device::Instance().SetOpener([list = opened](const std::string& address) {
+            list->push_back(address);
             return true;
         });
     }

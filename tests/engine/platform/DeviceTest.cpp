@@ -52,13 +52,13 @@ TEST(Device, ApplicationVersionIsTheProjectVersion) {
 
 struct Opened {
     int calls = 0;
-    std::vector<std::string> argv;
+    std::string address;
 };
 
 Device::Opener Recorder(Opened& opened) {
-    return [&opened](const std::vector<std::string>& argv) {
+    return [&opened](const std::string& address) {
         ++opened.calls;
-        opened.argv = argv;
+        opened.address = address;
         return true;
     };
 }
@@ -96,12 +96,12 @@ TEST(Device, OpenURLRefusesEverySchemeButHttpHttpsAndMailto) {
     };
     for (const auto& [url, passed] : allowed) {
         EXPECT_TRUE(device.OpenURL(url)) << url;
-        EXPECT_EQ(opened.argv, (std::vector<std::string>{"xdg-open", passed}));
+        EXPECT_EQ(opened.address, passed);
     }
 }
 
-// The real opener, against a stand-in xdg-open on PATH that writes down its arguments: shell
-// syntax in the address must arrive as one literal argument and run nothing.
+// The real opener (SDL_OpenURL), against a stand-in xdg-open on PATH that writes down its
+// arguments: shell syntax in the address must arrive as one literal argument and run nothing.
 TEST(Device, OpenURLStartsTheOpenerWithAnArgumentVectorNeverThroughAShell) {
     TempDir dir;
     const std::string out = dir.File("args.txt"), marker = dir.File("marker");
@@ -140,8 +140,7 @@ TEST(Device, DesktopWebViewHandsTheAddressToTheBrowserAndRunsNoScripts) {
     device.SetOpener(Recorder(opened));
     DesktopWebView view(device);
     view.Load("https://pay.example.com/checkout?order=7");
-    EXPECT_EQ(opened.argv,
-              (std::vector<std::string>{"xdg-open", "https://pay.example.com/checkout?order=7"}));
+    EXPECT_EQ(opened.address, "https://pay.example.com/checkout?order=7");
     EXPECT_EQ(view.Url(), "https://pay.example.com/checkout?order=7");
     std::string code;
     view.EvaluateScript("all();", [&](const std::string& c) { code = c; });
