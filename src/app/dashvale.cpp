@@ -1,4 +1,8 @@
 // The game executable. `dashvale --help` lists the options.
+// On Android this is the shared library SDL's activity loads: SDL_main.h renames main to the
+// SDL_main it calls.
+#include <SDL_main.h>
+
 #include <cctype>
 #include <chrono>
 #include <cstdint>

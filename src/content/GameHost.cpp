@@ -22,9 +22,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/AndroidPlatform.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/HttpWebView.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
@@ -59,10 +61,13 @@ namespace {
 // background and brings it back; on a desktop the window losing and regaining the focus stands
 // for that (the system browser takes the focus while a payment runs in it).
 void ForwardAppEvents(const SDL_Event& e) {
+    if (engine::AndroidPlatform::HandleEvent(e)) return;
     engine::Device& device = engine::Device::Instance();
     switch (e.type) {
         case SDL_APP_WILLENTERBACKGROUND:
             device.NotifyPause(true);
+            // A phone may end a process in the background without telling it.
+            engine::PreferenceStore::Default().Save();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             device.NotifyPause(false);
@@ -98,6 +103,7 @@ bool GameHost::Start(std::string& error) {
         }
         window_->SetEventHook(&ForwardAppEvents);
     }
+    engine::AndroidPlatform::Install(engine::Device::Instance());
     world_ = std::make_unique<engine::World>(engine::World::Options{!options_.render, options_.seed});
     world_->AddSystem(&engine::HttpClient::Default());
     world_->AddSystem(&events_);

@@ -13,6 +13,7 @@
 #include "deposit/WebViewCanvas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AndroidPlatform.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpWebView.h"
 #include "engine/platform/Settings.h"
@@ -72,8 +73,14 @@ void Configure(NetWork::FunctionDefine& config) {
 }
 
 void ConfigurePaymentPage() {
+    // A phone shows the pages in its own web view; elsewhere the HTTP-driven one stands in
+    // (or, in a desktop window, the system browser with the developer panel).
+    if (engine::AndroidPlatform::Available()) {
+        NetWork::WebViewCanvas::developerHost = false;
+        NetWork::WebViewCanvas::webViewFactory = [] { return engine::AndroidPlatform::MakeWebView(); };
+        return;
+    }
     NetWork::WebViewCanvas::developerHost = Current().options.developerPage;
-    // A phone build installs its platform web view here instead.
     NetWork::WebViewCanvas::webViewFactory = [] {
         return std::make_unique<engine::HttpWebView>(engine::HttpClient::Default());
     };

@@ -5,10 +5,12 @@ namespace engine {
 
 class Settings;
 
-// Device position. A phone build puts the platform's location manager behind these calls. On
-// the desktop there is none: the service reports NotAvailable and never starts, unless a fixed
-// position is set (the setting "desktopLocation" = "latitude,longitude", or a test), which then
-// stands for a device whose user enabled location services and which finds itself there.
+// Device position. A phone build installs a Platform (the Android glue over its location
+// manager, coarse position only: the game wants the country) with SetPlatform, which then
+// answers every call. On the desktop there is none: the service reports NotAvailable and never
+// starts, unless a fixed position is set (the setting "desktopLocation" = "latitude,longitude",
+// or a test), which then stands for a device whose user enabled location services and which
+// finds itself there.
 class LocationService {
   public:
     enum class Status { Stopped, Initializing, Running, Failed, NotAvailable };
@@ -16,18 +18,39 @@ class LocationService {
         double latitude = 0.0;
         double longitude = 0.0;
     };
+    class Platform {
+      public:
+        virtual ~Platform() = default;
+        virtual bool IsEnabledByUser() const = 0;
+        virtual void Start() = 0;
+        virtual void Stop() = 0;
+        virtual Status GetStatus() const = 0;
+        virtual std::optional<Position> LastPosition() const = 0;
+    };
 
-    bool IsEnabledByUser() const { return fixed_.has_value(); }
+    bool IsEnabledByUser() const { return _platform ? _platform->IsEnabledByUser() : fixed_.has_value(); }
     void Start() {
-        if (fixed_) status_ = Status::Running;
+        if (_platform)
+            _platform->Start();
+        else if (fixed_)
+            status_ = Status::Running;
     }
     void Stop() {
-        if (fixed_) status_ = Status::Stopped;
+        if (_platform)
+            _platform->Stop();
+        else if (fixed_)
+            status_ = Status::Stopped;
     }
-    Status GetStatus() const { return fixed_ ? status_ : Status::NotAvailable; }
+    Status GetStatus() const {
+        if (_platform) return _platform->GetStatus();
+        return fixed_ ? status_ : Status::NotAvailable;
+    }
     std::optional<Position> LastPosition() const {
+        if (_platform) return _platform->LastPosition();
         return status_ == Status::Running ? fixed_ : std::nullopt;
     }
+    // Not owned; nullptr goes back to the desktop form.
+    void SetPlatform(Platform* platform) { _platform = platform; }
 
     // A fixed position for desktop runs; nothing switches the service off again.
     void SetDesktopPosition(std::optional<Position> position) {
@@ -38,6 +61,7 @@ class LocationService {
     void ApplySettings(const Settings& settings);
 
   private:
+    Platform* _platform = nullptr;
     std::optional<Position> fixed_;
     Status status_ = Status::Stopped;
 };
