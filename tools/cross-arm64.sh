@@ -31,7 +31,7 @@ fi
 # The host's tools, and every -dev package of tools/deps.txt for arm64 (architecture-independent
 # ones, headers only, as they are). libjack-dev:arm64 settles which JACK the arm64 SDL_mixer
 # pulls in: the one the host already has.
-wanted=(g++-aarch64-linux-gnu qemu-user libjack-dev:arm64)
+wanted=(g++-aarch64-linux-gnu qemu-user libc6:arm64 libjack-dev:arm64)
 while read -r p; do
   [[ -z "$p" || "$p" == \#* || "$p" != *-dev ]] && continue
   arch=$(apt-cache show "$p" 2>/dev/null | sed -n 's/^Architecture: //p' | head -n1)
@@ -69,8 +69,8 @@ echo "arm64 build: $(( built - started )) s ($build)"
 
 # qemu-user has no binfmt hook here: tests that start the game's own programs put the
 # emulator in front of them (tests/support/ProgramLauncher.h).
-export DASHVALE_TEST_LAUNCHER="qemu-aarch64 -L /usr/aarch64-linux-gnu"
-export QEMU_LD_PREFIX=/usr/aarch64-linux-gnu
+export DASHVALE_TEST_LAUNCHER="qemu-aarch64"
+unset QEMU_LD_PREFIX
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 # No GL driver is emulated: the tests that draw skip themselves, as under the sanitizers.
 export DASHVALE_TEST_NO_GL=1

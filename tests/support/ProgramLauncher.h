@@ -9,7 +9,7 @@
 namespace testsupport {
 
 // How the tests start the project's own programs. Normally directly; when the tests run under
-// an emulator (tools/cross-arm64.sh sets DASHVALE_TEST_LAUNCHER="qemu-aarch64 -L ..."), a
+// an emulator (tools/cross-arm64.sh sets DASHVALE_TEST_LAUNCHER="qemu-aarch64"), a
 // program of the target's architecture is started through it, since the host cannot run it.
 inline std::vector<std::string> LauncherWords() {
     std::vector<std::string> words;
@@ -36,7 +36,7 @@ inline std::vector<std::string> LaunchArgv(const std::string& program, const std
     return argv;
 }
 
-// The launcher as the start of a shell command ("" or "'/usr/bin/qemu-aarch64' '-L' '...' ").
+// The launcher as the start of a shell command ("" or "'/usr/bin/qemu-aarch64' ").
 inline std::string LauncherShellPrefix() {
     std::string prefix;
     for (const std::string& word : LauncherWords()) prefix += "'" + word + "' ";
