@@ -61,6 +61,9 @@ class InstallFolder : public ::testing::Test {
         ASSERT_EQ(top, (std::set<std::string>{"assets", "dashvale"}));
         installed_ = FilesUnder(install_);
         for (const char* folder : {"home", "cwd", "tmp"}) fs::create_directories(dir_.File(folder));
+        // Into the menu and a second on it, however long the loading scene takes.
+        std::ofstream(dir_.File("script.json"))
+            << R"([{"do":"waitScene","name":"MainGame","seconds":120},{"do":"frames","n":60},{"do":"dump"}])";
     }
 
     // Runs the installed game from an empty folder, with HOME and TMPDIR in the test's folder
@@ -90,7 +93,7 @@ class InstallFolder : public ::testing::Test {
             if (file.rfind("install/", 0) == 0) {
                 if (!installed_.count(file.substr(8))) stray.push_back(file);
             } else if (file.rfind(prefs, 0) != 0 && file != except && file != "out" && file != "err" &&
-                       file != "install.log") {
+                       file != "install.log" && file != "script.json") {
                 stray.push_back(file);
             }
         }
@@ -105,12 +108,14 @@ class InstallFolder : public ::testing::Test {
 TEST_F(InstallFolder, RunsWithTheSystemFontsHiddenAndWritesOnlyUnderItsPreferenceFolder) {
     if (!CanHideFonts())
         GTEST_SKIP() << "no private mount namespace here (unshare -rm) to hide the font folders";
-    ASSERT_EQ(Run("--headless --frames 240 --language KR", true), 0) << Read(dir_.File("err"));
+    ASSERT_EQ(Run("--scenario '" + dir_.File("script.json") + "' --language KR", true), 0)
+        << Read(dir_.File("err"));
     const std::string err = Read(dir_.File("err"));
     EXPECT_EQ(err.find("fonts:"), std::string::npos) << err;
     EXPECT_EQ(err.find("assets:"), std::string::npos) << err;
     EXPECT_EQ(err.find("cannot be read"), std::string::npos) << err;
-    EXPECT_NE(Read(dir_.File("out")).find("scene MainGame"), std::string::npos) << Read(dir_.File("out"));
+    EXPECT_NE(Read(dir_.File("out")).find("\"scene\":\"MainGame\""), std::string::npos)
+        << Read(dir_.File("out"));
 
     EXPECT_EQ(WrittenOutsideThePreferenceFolder(), std::vector<std::string>{});
     const fs::path prefs = dir_.File("home/.local/share/dashvale");
@@ -124,7 +129,8 @@ TEST_F(InstallFolder, DrawsTheSameMenuWithTheSystemFontsHidden) {
     DV_SKIP_WITHOUT_GL();
     if (!CanHideFonts())
         GTEST_SKIP() << "no private mount namespace here (unshare -rm) to hide the font folders";
-    const std::string args = "--language JP --seed 7 --frames 200 --screenshot '";
+    const std::string args =
+        "--language JP --seed 7 --scenario '" + dir_.File("script.json") + "' --screenshot '";
     ASSERT_EQ(Run(args + dir_.File("shown.png") + "'", false), 0) << Read(dir_.File("err"));
     ASSERT_EQ(Run(args + dir_.File("hidden.png") + "'", true), 0) << Read(dir_.File("err"));
     const std::string shown = Read(dir_.File("shown.png")), hidden = Read(dir_.File("hidden.png"));
