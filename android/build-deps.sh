@@ -3,7 +3,7 @@
 # android/deps/<ABI>/ (what android/app/jni/CMakeLists.txt reads). The release sources are
 # unpacked by hand into android/deps/src/ first, under the names below (docs/ANDROID.md lists
 # the releases and where they come from):
-#   openssl  curl  sqlite (the amalgamation)  bullet3  fribidi  pugixml  glm  json
+#   openssl  curl  sqlite (the amalgamation)  bullet3  fribidi  pugixml  glm  json  stb
 # Needs: ANDROID_NDK_HOME (NDK r26), cmake 3.22 or later, ninja or make, perl (OpenSSL),
 # meson and ninja (FriBidi), pkg-config.
 #   ANDROID_NDK_HOME=~/Android/Sdk/ndk/26.1.10909125 android/build-deps.sh [ABI]
@@ -23,7 +23,7 @@ case "$abi" in
   x86_64) triple=x86_64-linux-android; ossl=android-x86_64; cpu=x86_64 ;;
   *) echo "build-deps: ABI $abi is not one the game ships" >&2; exit 2 ;;
 esac
-for dir in openssl curl sqlite bullet3 fribidi pugixml glm json; do
+for dir in openssl curl sqlite bullet3 fribidi pugixml glm json stb; do
   [[ -d "$src/$dir" ]] || { echo "build-deps: unpack the $dir release into $src/$dir (docs/ANDROID.md)" >&2; exit 2; }
 done
 mkdir -p "$prefix" "$work"
@@ -66,6 +66,10 @@ cmake_build curl -DCURL_USE_OPENSSL=ON -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_US
 cmake_build bullet3 -DUSE_DOUBLE_PRECISION=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF \
   -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
   -DINSTALL_LIBS=ON -DBUILD_BULLET3=OFF
+
+# stb: headers only (image decoding and PNG writing).
+mkdir -p "$prefix/include/stb"
+cp "$src/stb"/stb_image.h "$src/stb"/stb_image_write.h "$prefix/include/stb/"
 
 cmake_build pugixml -DPUGIXML_BUILD_TESTS=OFF
 cmake_build glm -DGLM_BUILD_TESTS=OFF -DGLM_BUILD_LIBRARY=OFF
