@@ -288,6 +288,13 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
         engine::Log::Error("scenario: " + why);
         return false;
     };
+    // A Modules field directly; any other member of the dump ("pages", "scene"…) through a dump.
+    runner.getField = [this](const std::string& field) -> std::optional<NetWork::JsonValue> {
+        if (field.starts_with(ModulesFields::kPrefix)) return ModulesFields::Get(field);
+        NetWork::JsonValue all = Dump();
+        if (const NetWork::JsonValue* member = all.Find(field)) return *member;
+        return std::nullopt;
+    };
     AutopilotStep::Attach(runner, frameTime);
     HttpWaitStep::Attach(runner);
     runner.AddStep("waitScene", [this, frameTime](const NetWork::JsonValue& step, std::string& error) {

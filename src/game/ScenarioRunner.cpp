@@ -17,6 +17,8 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/ScenarioCondition.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -29,6 +31,8 @@ constexpr float kSwipeReferencePixels = 160.0f;
 constexpr int kSwipeFrames = 4;
 constexpr int kMaxFramesPerStep = 60 * 60 * 30;  // half an hour of frames: a bound, not a target
 constexpr std::size_t kMaxTypedBytes = 256;
+constexpr double kMaxRepeats = 1000.0;
+constexpr int kMaxRepeatDepth = 4;
 
 const std::map<std::string, engine::KeyCode, std::less<>>& KeyNames() {
     using engine::KeyCode;
@@ -199,10 +203,57 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
         if (!setField || !setField(field, *value)) return e = "cannot set \"" + field + "\"", false;
         return true;
     });
-    AddStep("dump", [this](const NetWork::JsonValue&, std::string&) {
-        out_ << (dump ? dump() : NetWork::JsonValue::MakeObject()).Dump() << '\n';
+    AddStep("dump", [this](const NetWork::JsonValue& s, std::string& e) {
+        NetWork::JsonValue shown = dump ? dump() : NetWork::JsonValue::MakeObject();
+        if (const NetWork::JsonValue* paths = Member(s, "texts")) {
+            if (!paths->IsArray()) return e = "\"texts\" must be a list of interface paths", false;
+            NetWork::JsonValue texts = NetWork::JsonValue::MakeObject();
+            for (std::size_t i = 0; i < paths->Size(); ++i) {
+                if (!paths->At(i).IsString()) return e = "\"texts\" must be a list of interface paths", false;
+                const std::string& path = paths->At(i).AsString();
+                engine::GameObject* object = FindInterfaceObject(world_, path);
+                const auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+                texts.Set(path, label ? NetWork::JsonValue(label->text) : NetWork::JsonValue());
+            }
+            shown.Set("texts", std::move(texts));
+        }
+        out_ << shown.Dump() << '\n';
         out_.flush();
         return true;
+    });
+    AddStep("repeat", [this](const NetWork::JsonValue& s, std::string& e) {
+        const NetWork::JsonValue* test = Member(s, "while");
+        if (!test) return e = "needs a condition \"while\"", false;
+        std::optional<ScenarioCondition> condition = ScenarioCondition::Parse(*test, e);
+        if (!condition) return false;
+        double max = 0.0;
+        if (!NumberMember(s, "max", max, e)) return false;
+        if (max < 1.0 || max > kMaxRepeats || max != std::floor(max))
+            return e = "max must be a whole number from 1 to 1000", false;
+        const NetWork::JsonValue* steps = Member(s, "steps");
+        if (!steps || !steps->IsArray() || steps->Size() == 0)
+            return e = "needs a non-empty list \"steps\"", false;
+        if (depth_ >= kMaxRepeatDepth) return e = "repeats nest at most 4 deep", false;
+        ++depth_;
+        bool ok = true;
+        for (int round = 0; ok; ++round) {
+            bool known = false;
+            const bool holds = condition->Holds(getField, known);
+            if (!known) {
+                e = "there is no field \"" + condition->field() + "\"";
+                ok = false;
+            } else if (!holds) {
+                break;
+            } else if (round == static_cast<int>(max)) {
+                e = "still " + condition->Describe() + " after " + std::to_string(round) + " rounds";
+                ok = false;
+            } else if (!RunSteps(*steps, e)) {
+                e = "round " + std::to_string(round + 1) + ", " + e;
+                ok = false;
+            }
+        }
+        --depth_;
+        return ok;
     });
 }
 
@@ -232,10 +283,14 @@ bool ScenarioRunner::RunText(const std::string& text, std::string& error) {
         error = "a scenario is a JSON array of steps";
         return false;
     }
-    for (size_t i = 0; i < script->Size(); ++i) {
+    return RunSteps(*script, error);
+}
+
+bool ScenarioRunner::RunSteps(const NetWork::JsonValue& steps, std::string& error) {
+    for (size_t i = 0; i < steps.Size(); ++i) {
         std::string stepError;
         if (world_.quitRequested) stepError = "the game has quit; the step cannot run";
-        if (!stepError.empty() || !RunStep(script->At(i), stepError)) {
+        if (!stepError.empty() || !RunStep(steps.At(i), stepError)) {
             error = "step " + std::to_string(i + 1) + ": " + stepError;
             return false;
         }

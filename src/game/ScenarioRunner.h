@@ -29,7 +29,11 @@ namespace Korvane::Dashvale {
 //                                      one of its layers, or below another root with a canvas of its
 //                                      own, named first); refused when missing or hidden
 //   {"do":"set","field":"Modules.totalCoin","value":V}
-//   {"do":"dump"}                      prints one JSON object on a line of its own
+//   {"do":"dump"}                      prints one JSON object on a line of its own; with
+//                                      "texts":[P,...] it gains "texts": the labels at those paths
+//   {"do":"repeat","while":C,"max":N,"steps":[...]}
+//                                      runs the steps again while condition C holds (ScenarioCondition),
+//                                      at most N times; fails when C still holds after the last
 // Further step kinds are added by the game through AddStep. A step that cannot be run stops the
 // script with a message naming its position.
 class ScenarioRunner {
@@ -42,6 +46,8 @@ public:
     std::function<NetWork::JsonValue()> dump;
     // Writes one field named as in dumps; false when the name or the value's kind is unknown.
     std::function<bool(const std::string& field, const NetWork::JsonValue& value)> setField;
+    // Reads one field named as in dumps; nullopt when the name is unknown. Conditions use it.
+    std::function<std::optional<NetWork::JsonValue>(const std::string& field)> getField;
 
     void AddStep(std::string kind, Step step);
 
@@ -57,6 +63,7 @@ public:
     int Wait(float seconds);
 
 private:
+    bool RunSteps(const NetWork::JsonValue& steps, std::string& error);
     bool RunStep(const NetWork::JsonValue& step, std::string& error);
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
@@ -66,6 +73,7 @@ private:
     std::ostream& out_;
     float frameTime_;
     std::map<std::string, Step, std::less<>> steps_;
+    int depth_ = 0;  // of nested "repeat" steps
 };
 
 }  // namespace Korvane::Dashvale

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -117,3 +118,60 @@ TEST(ScenarioRunner, AStepTheGameQuitsDuringFailsAndNothingAfterItRuns) {
 }
 
 }  // namespace
+
+// "repeat" runs its steps while a field's condition holds and stops at the first round where it
+// does not; it fails when the condition outlives "max", names an unknown field, or is malformed.
+TEST(ScenarioRunner, RepeatRunsWhileItsConditionHoldsAndFailsPastItsBound) {
+    World world;
+    std::ostringstream out;
+    ScenarioRunner runner(world, out);
+    int boxes = 0;
+    runner.getField = [&](const std::string& field) -> std::optional<NetWork::JsonValue> {
+        if (field == "Modules.totalMysteryBox") return NetWork::JsonValue(boxes);
+        return std::nullopt;
+    };
+    runner.AddStep("open", [&](const NetWork::JsonValue&, std::string&) {
+        --boxes;
+        return true;
+    });
+    runner.dump = [&] {
+        auto o = NetWork::JsonValue::MakeObject();
+        o.Set("boxes", boxes);
+        return o;
+    };
+    const char* openAll = R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","atLeast":1},"max":5,
+                             "steps":[{"do":"open"},{"do":"dump"}]}])";
+    struct Case {
+        int boxes;
+        const char* script;
+        const char* message;  // "" when the script runs
+        const char* dumps;
+    };
+    const Case cases[] = {
+        {3, openAll, "", "{\"boxes\":2}\n{\"boxes\":1}\n{\"boxes\":0}\n"},
+        {0, openAll, "", ""},
+        {6, openAll, "step 1: still Modules.totalMysteryBox atLeast 1 after 5 rounds", nullptr},
+        {1, R"([{"do":"repeat","while":{"field":"Modules.nothing","is":1},"max":2,"steps":[{"do":"open"}]}])",
+         "there is no field \"Modules.nothing\"", ""},
+        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1,"not":2},"max":2,"steps":[{"do":"open"}]}])",
+         "exactly one of", ""},
+        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","atLeast":"1"},"max":2,"steps":[{"do":"open"}]}])",
+         "needs a number", ""},
+        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1},"max":0,"steps":[{"do":"open"}]}])",
+         "max must be", ""},
+        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1},"max":2,"steps":[{"do":"fly"}]}])",
+         "step 1: round 1, step 1: unknown step \"fly\"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        boxes = c.boxes;
+        out.str("");
+        std::string error;
+        const bool ran = runner.RunText(c.script, error);
+        EXPECT_EQ(ran, *c.message == '\0') << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        if (c.dumps) {
+            EXPECT_EQ(out.str(), c.dumps);
+        }
+    }
+}

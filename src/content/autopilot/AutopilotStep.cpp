@@ -6,6 +6,7 @@
 #include "content/autopilot/Autopilot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/ScenarioCondition.h"
 #include "game/ScenarioRunner.h"
 #include "meta/Modules.h"
 
@@ -80,15 +81,36 @@ void AutopilotStep::Attach(ScenarioRunner& runner, float frameTime) {
         double seconds = 0.0;
         bool crash = false;
         if (!Parse(step, seconds, crash, error)) return false;
+        // "until": the step's seconds become a limit; it ends as soon as the condition holds.
+        std::optional<ScenarioCondition> until;
+        if (const NetWork::JsonValue* test = step.Find("until"))
+            if (!(until = ScenarioCondition::Parse(*test, error))) return false;
         if (!RunIsOn()) return error = "the autopilot needs a run (tap to play first)", false;
         Autopilot& pilot = Shared();
         const int frames = FramesFor(seconds, frameTime);
         int ran = 0;
-        for (; ran < frames && RunIsOn(); ++ran) {
+        bool met = false;
+        const auto check = [&] {
+            bool known = true;
+            met = until && until->Holds(runner.getField, known);
+            if (!known) error = "there is no field \"" + until->field() + "\"";
+            return known;
+        };
+        if (until && !check()) return false;
+        for (; ran < frames && RunIsOn() && !met; ++ran) {
             pilot.BeforeFrame(frameTime);
             if (runner.Frames(1) == 0) break;  // the game quit
+            if (until) check();
         }
-        if (ran < frames) {
+        if (until && !met) {
+            pilot.Observe();
+            pilot.Stop();
+            char text[96];
+            std::snprintf(text, sizeof text, " within %.2f s (%s)", ran * static_cast<double>(frameTime),
+                          RunIsOn() ? "the time ran out" : StatusName());
+            return error = "never " + until->Describe() + text, false;
+        }
+        if (ran < frames && !met) {
             pilot.Observe();
             pilot.Stop();
             char text[160];

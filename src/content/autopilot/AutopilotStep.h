@@ -10,8 +10,9 @@ class ScenarioRunner;
 
 // The scenario step {"do":"autopilot","seconds":S[,"crash":true]}: S (0 < S <= 3600) seconds of
 // game time steered by the autopilot, ending early if the run ends; with "crash" it then steers
-// into the next obstacle and ends once the run has crashed. Dumps show what it drove under
-// "autopilot" (Report).
+// into the next obstacle and ends once the run has crashed. With "until": a condition
+// (ScenarioCondition) the step ends as soon as it holds, S being the limit; the step fails when
+// it never held. Dumps show what it drove under "autopilot" (Report).
 class AutopilotStep {
   public:
     AutopilotStep() = delete;

@@ -6,6 +6,7 @@
 #include "content/autopilot/Autopilot.h"
 #include "content/scenes/GameFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/ScenarioRunner.h"
 #include "game/TerrainController.h"
@@ -61,6 +62,7 @@ TEST_F(AutopilotRun, TheStepRefusesUnusableArgumentsAndAMenuWithNoRun) {
         {R"({"do":"autopilot","seconds":-5})", "seconds must lie in (0, 3600]"},
         {R"({"do":"autopilot","seconds":3600.5})", "seconds must lie in (0, 3600]"},
         {R"({"do":"autopilot","seconds":5,"crash":"yes"})", "crash must be true or false"},
+        {R"({"do":"autopilot","seconds":5,"until":{"field":"Modules.totalCoin"}})", "exactly one of"},
         {R"({"do":"autopilot","seconds":5})", "the autopilot needs a run"},
     };
     for (const auto& c : cases) {
@@ -87,6 +89,24 @@ TEST_F(AutopilotRun, AStepWhoseRunEndsBeforeItsTimeSaysSo) {
     const std::string error = Run(R"([{"do":"frames","n":1},{"do":"autopilot","seconds":5}])");
     EXPECT_NE(error.find("step 2: the run ended (the hero crashed) after 0.4"), std::string::npos) << error;
     EXPECT_NE(error.find("of the 5.00 s the step asked for"), std::string::npos) << error;
+}
+
+// "until" ends the step as soon as its condition holds; one that never holds fails the step.
+TEST_F(AutopilotRun, AnUntilStepEndsWhenItsConditionHoldsAndFailsWhenItNeverDoes) {
+    LaunchToMenu();
+    StartRun();
+    const float start = engine::Time::time;
+    EXPECT_EQ(Run(R"([{"do":"autopilot","seconds":60,"until":{"field":"Modules.statusGame","is":"play"}}])"), "");
+    EXPECT_LT(engine::Time::time - start, 0.1f) << "the condition held at once";
+    const std::string error =
+        Run(R"([{"do":"autopilot","seconds":0.5,"until":{"field":"Modules.totalCoin","below":0}}])");
+    EXPECT_NE(error.find("step 1: never Modules.totalCoin below 0 within 0.50 s (the time ran out)"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_NE(Run(R"([{"do":"autopilot","seconds":1,"until":{"field":"Modules.nothing","is":1}}])")
+                  .find("there is no field \"Modules.nothing\""),
+              std::string::npos);
 }
 
 // The last segments of a theme, the densest ones, at the top speed, with no hoverboard to
