@@ -33,6 +33,7 @@ constexpr int kMaxFramesPerStep = 60 * 60 * 30;  // half an hour of frames: a bo
 constexpr std::size_t kMaxTypedBytes = 256;
 constexpr double kMaxRepeats = 1000.0;
 constexpr int kMaxRepeatDepth = 4;
+constexpr long kMaxRepeatRounds = 10000;  // all repeats of a script together, nested ones included
 
 const std::map<std::string, engine::KeyCode, std::less<>>& KeyNames() {
     using engine::KeyCode;
@@ -247,6 +248,9 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
             } else if (round == static_cast<int>(max)) {
                 e = "still " + condition->Describe() + " after " + std::to_string(round) + " rounds";
                 ok = false;
+            } else if (++rounds_ > kMaxRepeatRounds) {
+                e = "the script's repeats ran more than 10000 rounds";
+                ok = false;
             } else if (!RunSteps(*steps, e)) {
                 e = "round " + std::to_string(round + 1) + ", " + e;
                 ok = false;
@@ -283,6 +287,7 @@ bool ScenarioRunner::RunText(const std::string& text, std::string& error) {
         error = "a scenario is a JSON array of steps";
         return false;
     }
+    rounds_ = 0;
     return RunSteps(*script, error);
 }
 

@@ -73,7 +73,8 @@ private:
     std::ostream& out_;
     float frameTime_;
     std::map<std::string, Step, std::less<>> steps_;
-    int depth_ = 0;  // of nested "repeat" steps
+    int depth_ = 0;    // of nested "repeat" steps
+    long rounds_ = 0;  // repeat rounds the script has run
 };
 
 }  // namespace Korvane::Dashvale
