@@ -132,6 +132,7 @@ void PageAchievement::CallStart() {
     if (CountUpLabel* count = textHighScore.get()) count->CountTo(score);
     if (CountUpLabel* count = textHighCoin.get()) count->CountTo(coins);
     if (engine::Text* label = fbScore.get()) label->text = std::to_string(RoundHalfEven(Modules::totalScore));
+    if (onCharacter) onCharacter(Modules::showScorePlay);
     Modules::showScorePlay = false;
     for (Board board : {Board::country, Board::world, Board::multiplayer})
         ShowLoading(board, !Parts(board).built);

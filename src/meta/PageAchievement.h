@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ class PageAchievement : public engine::Component {
     };
     std::vector<Tab> listTabs;
     glm::vec4 colorTabOn{1.0f}, colorTabOff{1.0f}, colorTabTextOn{1.0f}, colorTabTextOff{1.0f};
+
+    // Replaces the character shown on the page (its mainCharacter) as the page opens: dazed
+    // after a run, idling otherwise. Set by the page's builder, which owns the models.
+    std::function<void(bool afterRun)> onCharacter;
 
     // Captions; textNoteBonus is composed from two keys around the bonus figure.
     std::vector<PageText> listTexts;

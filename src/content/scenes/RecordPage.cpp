@@ -1,7 +1,10 @@
 #include "content/scenes/RecordPage.h"
 
+#include "content/models/CharacterBuilder.h"
+#include "content/scenes/HeroSpot.h"
 #include "content/scenes/PageParts.h"
 #include "content/scenes/UiKit.h"
+#include "engine/anim/AnimationPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,13 +13,38 @@
 #include "meta/PageHighScore.h"
 
 namespace Korvane::Dashvale {
+namespace {
+
+// The record page's stage, away from the street and from the other pages' stages.
+constexpr glm::vec3 kStagePoint{0.0f, -500.0f, 0.0f};
+
+// The chosen character walks in from the left, off the screen, to the middle of the free space
+// under the score and stands there half turned to the viewer, playing its menu action.
+void Hero(engine::GameObject* container, PageHighScore& page) {
+    HeroSpot* spot = HeroSpot::Build(container, "RecordStage",
+                                     UiRect::At({0.5f, 0.0f}, {0.0f, 180.0f}, {240.0f, 260.0f}), kStagePoint,
+                                     UiStyle::kPanel);
+    engine::Ref<engine::GameObject> floor = spot->floor;
+    page.buildHeroModel = [floor](const std::string& code, engine::GameObject*) -> engine::GameObject* {
+        engine::GameObject* model = CharacterBuilder::BuildHero(code, {}, floor.get());
+        if (auto* player = model ? model->GetComponent<engine::AnimationPlayer>() : nullptr)
+            player->Play(player->GetClip("ActionMenu") ? "ActionMenu" : "IdleMenu", 1.0f, true);
+        return model;
+    };
+    page.pointBeginHero = {-2.6f, 0.0f, 0.0f};
+    page.pointShowHero = {0.0f, 0.0f, 0.0f};
+    page.angleBeginHero = {0.0f, 150.0f, 0.0f};
+    page.speedMove = 2.0f;
+}
+
+}  // namespace
 
 engine::GameObject* RecordPage::Build(engine::GameObject* pages) {
     engine::GameObject* container = UiKit::Node(pages, "containHighScore", UiRect::Fill());
     container->SetActive(false);
-    UiKit::Panel(container, "Background", UiRect::Fill(), UiStyle::kPanel, false);
     auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<PageHighScore>();
     page->container = container;
+    Hero(container, *page);
 
     // The whole screen is the button: any tap moves on.
     engine::Image* tap =

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/HudIcons.h"
+#include "content/scenes/ResultsHero.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
@@ -311,6 +312,7 @@ engine::GameObject* ResultsPage::Build(engine::GameObject* pages, engine::GameOb
     BoardTemplates(container, *page);
     OwnRow(container, *page);
     BottomBar(container, *page);
+    ResultsHero::Build(container, *page);
     return container;
 }
 
