@@ -19,7 +19,8 @@ using NetWork::JsonValue;
 
 // The shipped first session, played as one journey on a fresh store: the guide, two runs with
 // the autopilot, a mission, the first-crash bonus, the record page, mystery boxes, the results
-// with double coins, a coin pack bought in the shop and a character bought with the coins.
+// with double coins and the world board from the game's own back end, a coin pack bought in the
+// shop and a character bought with the coins.
 class FullSessionScenario : public scenetest::GameFixture {
   protected:
     // Dumps in the script's order: ten before the boxes, one per box, five after.
@@ -78,6 +79,20 @@ class FullSessionScenario : public scenetest::GameFixture {
             static_cast<long long>(std::nearbyint(dump.Find(std::string("Modules.") + field)->AsNumber())));
     }
 
+    // The world board as the dump shows it holds this player, first, with the best score posted.
+    static void ExpectOnTheWorldBoard(const JsonValue& dump, const std::string& score) {
+        const JsonValue* boards = dump.Find("boards");
+        ASSERT_NE(boards, nullptr);
+        EXPECT_TRUE(boards->Find("statusPost") && boards->Find("statusPost")->AsBool())
+            << "the score was posted";
+        const JsonValue* world = boards->Find("world");
+        ASSERT_TRUE(world && world->Size() >= 1) << dump.Dump();
+        const JsonValue& first = world->At(0);
+        EXPECT_EQ(first.Find("index")->AsInteger(), 1);
+        EXPECT_EQ(first.Find("name")->AsString(), Text(dump, "fbName"));
+        EXPECT_EQ(first.Find("score")->AsString(), score);
+    }
+
     std::vector<JsonValue> dumps;
 };
 
@@ -124,6 +139,7 @@ TEST_F(FullSessionScenario, TheFirstSessionKeepsEveryCountTrueFromLaunchToAChara
     EXPECT_EQ(Shown(dumps[results1], "Pages/containAchievement/Summary/Score"),
               Rounded(dumps[crash1], "scorePlayer"));
     EXPECT_EQ(Shown(dumps[results1], "Pages/containAchievement/Summary/Coins"), std::to_string(coins1));
+    ExpectOnTheWorldBoard(dumps[results1], Rounded(dumps[crash1], "scorePlayer"));
 
     // The mission service's record, taken at once (a first player accepts without asking),
     // counted in run 2 and paid: coins in whole hundreds (at least 100), other rewards added.
@@ -178,6 +194,7 @@ TEST_F(FullSessionScenario, TheFirstSessionKeepsEveryCountTrueFromLaunchToAChara
     EXPECT_EQ(Int(results, "totalCoin"), Int(lastBox, "totalCoin"));
     EXPECT_EQ(Shown(results, "Pages/containAchievement/Summary/Score"), Rounded(crashed, "scorePlayer"));
     EXPECT_EQ(Shown(results, "Pages/containAchievement/Summary/Coins"), std::to_string(coins2));
+    ExpectOnTheWorldBoard(results, Rounded(crashed, "scorePlayer"));
     EXPECT_EQ(Int(after(doubled), "totalCoin"), Int(results, "totalCoin") + coins2);
     EXPECT_EQ(Shown(after(doubled), "Pages/containAchievement/ButtonDoubleCoin/Text"), "Double Coins");
 
