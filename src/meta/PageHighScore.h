@@ -26,7 +26,8 @@ class PageHighScore : public engine::Component {
     glm::vec3 pointBeginHero{0.0f}, pointShowHero{0.0f}, angleBeginHero{0.0f};
     float speedMove = 3.0f;
     engine::Ref<engine::GameObject> myHero;
-    // Makes the shown copy of a character under `parent`; none is shown while unset.
+    // Makes the shown copy of a character: under `parent` (the page's container), or on a stage
+    // of the maker's own, where the walk's points are then measured; none is shown while unset.
     std::function<engine::GameObject*(const std::string& code, engine::GameObject* parent)> buildHeroModel;
 
     void Update() override;
