@@ -2,7 +2,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -11,14 +11,32 @@ namespace engine {
 
 using TaskId = uint64_t;
 
+// The condition of an Until or While wait, borrowed from the awaiter that holds it. That awaiter
+// is a temporary of the co_await expression, kept in the waiting coroutine's frame until the task
+// resumes or is destroyed, and the runner calls the condition only while that wait is current.
+class ConditionRef {
+public:
+    ConditionRef() = default;
+    template <class F>
+    explicit ConditionRef(F& condition)
+        : object_(&condition),
+          call_([](void* object) { return static_cast<bool>((*static_cast<F*>(object))()); }) {}
+    explicit operator bool() const { return call_ != nullptr; }
+    bool operator()() const { return call_(object_); }
+
+private:
+    void* object_ = nullptr;
+    bool (*call_)(void*) = nullptr;
+};
+
 // What a suspended task waits for. The world's task runner checks it once per frame (after
 // Update) or, for fixed steps, after each physics step.
 struct TaskWait {
     enum class Kind : uint8_t { NextFrame, GameSeconds, RealSeconds, Until, While, FixedStep };
     Kind kind = Kind::NextFrame;
-    double until = 0.0;        // clock value to reach for the two seconds kinds
-    int frame = 0;             // frame in which the wait began (NextFrame)
-    std::function<bool()> condition;
+    double until = 0.0;  // clock value to reach for the two seconds kinds
+    int frame = 0;       // frame in which the wait began
+    ConditionRef condition;
 };
 
 // A resumable routine: a C++20 coroutine returning Task. Started by Component::StartCoroutine,
@@ -87,59 +105,87 @@ private:
 };
 
 namespace detail {
-template <class Fill>
-struct WaitAwaiter {
-    Fill fill;
+
+// Awaiters are awaited where the wait helpers make them; they are neither copied nor moved (a
+// condition wait lends the runner its own condition), and having constructors they are no
+// aggregates (see SafeInAwait).
+class ClockWait {
+public:
+    ClockWait(TaskWait::Kind kind, float seconds) : kind_(kind), seconds_(seconds) {}
+    ClockWait(const ClockWait&) = delete;
+    ClockWait& operator=(const ClockWait&) = delete;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle h) { fill(h.promise().wait); }
+    void await_suspend(Task::Handle h) const {
+        double now = kind_ == TaskWait::Kind::RealSeconds ? Time::realtimeSinceStartup
+                                                          : static_cast<double>(Time::time);
+        h.promise().wait = TaskWait{kind_, now + seconds_, Time::frameCount, {}};
+    }
     void await_resume() const noexcept {}
+
+private:
+    TaskWait::Kind kind_;
+    float seconds_;
 };
-template <class Fill>
-WaitAwaiter<Fill> MakeWait(Fill fill) {
-    return {std::move(fill)};
-}
+
+template <class F>
+class ConditionWait {
+public:
+    template <class G>
+    ConditionWait(TaskWait::Kind kind, G&& condition) : kind_(kind), condition_(std::forward<G>(condition)) {}
+    ConditionWait(const ConditionWait&) = delete;
+    ConditionWait& operator=(const ConditionWait&) = delete;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) {
+        h.promise().wait = TaskWait{kind_, 0.0, Time::frameCount, ConditionRef(condition_)};
+    }
+    void await_resume() const noexcept {}
+
+private:
+    TaskWait::Kind kind_;
+    F condition_;
+};
+
+// GCC 12 destroys a lambda or an aggregate that is built inside a co_await expression twice:
+// whatever it owns (a captured string, a shared_ptr) is released twice. A condition that owns
+// its captures is therefore named before it is awaited, and the helpers take a copy:
+//     auto answered = [outcome, name] { return outcome->done; };
+//     co_await WaitUntil(answered);
+// A temporary is taken only when it owns nothing (captures of this, references, pointers,
+// numbers), where being destroyed twice does no harm. The same holds for the arguments of an
+// awaited sub-task: build owning lambdas and aggregates before the co_await.
+template <class F>
+concept SafeInAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 }  // namespace detail
+
+template <class F>
+concept WaitCondition = std::is_invocable_r_v<bool, std::decay_t<F>&> && detail::SafeInAwait<F>;
 
 // Wait helpers, used as `co_await WaitForSeconds(1.5f);`. Seconds waits use the game clock
 // (standing still while the time scale is 0) unless they say Realtime.
 
-inline auto NextFrame() {
-    return detail::MakeWait([](TaskWait& w) {
-        w.kind = TaskWait::Kind::NextFrame;
-        w.frame = Time::frameCount;
-    });
+inline detail::ClockWait NextFrame() {
+    return {TaskWait::Kind::NextFrame, 0.0f};
 }
-inline auto WaitForSeconds(float seconds) {
-    return detail::MakeWait([seconds](TaskWait& w) {
-        w.kind = TaskWait::Kind::GameSeconds;
-        w.until = static_cast<double>(Time::time) + seconds;
-        w.frame = Time::frameCount;
-    });
+inline detail::ClockWait WaitForSeconds(float seconds) {
+    return {TaskWait::Kind::GameSeconds, seconds};
 }
-inline auto WaitForSecondsRealtime(float seconds) {
-    return detail::MakeWait([seconds](TaskWait& w) {
-        w.kind = TaskWait::Kind::RealSeconds;
-        w.until = Time::realtimeSinceStartup + seconds;
-        w.frame = Time::frameCount;
-    });
+inline detail::ClockWait WaitForSecondsRealtime(float seconds) {
+    return {TaskWait::Kind::RealSeconds, seconds};
 }
-inline auto WaitUntil(std::function<bool()> condition) {
-    return detail::MakeWait([c = std::move(condition)](TaskWait& w) mutable {
-        w.kind = TaskWait::Kind::Until;
-        w.condition = std::move(c);
-        w.frame = Time::frameCount;
-    });
+inline detail::ClockWait WaitForFixedUpdate() {
+    return {TaskWait::Kind::FixedStep, 0.0f};
 }
-inline auto WaitWhile(std::function<bool()> condition) {
-    return detail::MakeWait([c = std::move(condition)](TaskWait& w) mutable {
-        w.kind = TaskWait::Kind::While;
-        w.condition = std::move(c);
-        w.frame = Time::frameCount;
-    });
+
+// Condition waits call the condition once per frame, from the frame after the wait began.
+template <WaitCondition F>
+detail::ConditionWait<std::decay_t<F>> WaitUntil(F&& condition) {
+    return {TaskWait::Kind::Until, std::forward<F>(condition)};
 }
-inline auto WaitForFixedUpdate() {
-    return detail::MakeWait([](TaskWait& w) { w.kind = TaskWait::Kind::FixedStep; });
+template <WaitCondition F>
+detail::ConditionWait<std::decay_t<F>> WaitWhile(F&& condition) {
+    return {TaskWait::Kind::While, std::forward<F>(condition)};
 }
 
 }  // namespace engine
-

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -149,6 +152,99 @@ TEST(Tasks, FixedStepWaitResumesAfterPhysicsStep) {
     EXPECT_EQ(f->resumed, 0);
     world.Step(0.05f);  // game time 0.06: three fixed steps
     EXPECT_EQ(f->resumed, 3);
+}
+
+// A wait condition that owns what it captures (a text and a shared token), in a sub-task that
+// was handed owning arguments: the captures must be alive while the runner polls the condition
+// and be released exactly once, when the wait is over.
+TEST(Tasks, ConditionsOwningTheirCapturesLiveForTheWaitAndAreReleasedOnce) {
+    World world;
+    struct Owner : Component {
+        bool flag = false;
+        int waits = 0;
+        long tokenUsersAfterWait = 0;
+        std::weak_ptr<int> watched;
+        Task Child(std::shared_ptr<int> token, std::string name) {
+            auto ready = [this, token, name] {
+                ++waits;
+                return flag && *token == 7 && name == std::string(40, 'n');
+            };
+            co_await WaitUntil(ready);
+            token.reset();  // what is left: the frame's own copy of the condition, gone with the wait
+            tokenUsersAfterWait = watched.use_count();
+            co_await NextFrame();
+        }
+        Task Main(std::shared_ptr<int> token) {
+            watched = token;
+            std::string name(40, 'n');
+            co_await Child(std::move(token), name);
+        }
+    };
+    auto* o = GameObject::Create("O")->AddComponent<Owner>();
+    auto token = std::make_shared<int>(7);
+    o->StartCoroutine(o->Main(token));
+    world.RunFrames(3, 0.02f);
+    EXPECT_EQ(o->waits, 3) << "polled once per frame";
+    o->flag = true;
+    world.Step(0.02f);
+    EXPECT_EQ(o->waits, 4);
+    EXPECT_EQ(o->tokenUsersAfterWait, 2) << "the test's token and the named condition's capture";
+    world.RunFrames(2, 0.02f);
+    EXPECT_EQ(world.tasks().count(), 0u);
+    EXPECT_EQ(token.use_count(), 1) << "every copy the task made is released";
+}
+
+// A temporary condition is taken only when it owns nothing: GCC 12 destroys temporaries built
+// in a co_await expression twice. Conditions that own something are named first.
+template <class F>
+concept TakenAsCondition = requires(F&& f) {
+    WaitUntil(std::forward<F>(f));
+};
+struct OwningCondition {
+    std::string name;
+    bool operator()() const { return !name.empty(); }
+};
+struct BorrowingCondition {
+    const bool* flag;
+    bool operator()() const { return *flag; }
+};
+static_assert(!TakenAsCondition<OwningCondition>);
+static_assert(!TakenAsCondition<std::function<bool()>>);
+static_assert(TakenAsCondition<OwningCondition&>);
+static_assert(TakenAsCondition<const std::function<bool()>&>);
+static_assert(TakenAsCondition<BorrowingCondition>);
+static_assert(TakenAsCondition<bool (*)()>);
+static_assert(!TakenAsCondition<int>);
+
+TEST(Tasks, WaitWhileAndANamedWaitAwaitedAgain) {
+    World world;
+    struct Waiter : Component {
+        int busy = 2;
+        std::vector<int> log;
+        Task Main() {
+            co_await WaitWhile([this] { return busy > 0; });
+            log.push_back(1);
+            auto settled = WaitUntil([this] { return busy == 0; });
+            co_await settled;
+            log.push_back(2);
+            busy = 1;
+            co_await settled;  // the condition is the awaiter's own: awaiting it again waits again
+            log.push_back(3);
+        }
+    };
+    auto* w = GameObject::Create("W")->AddComponent<Waiter>();
+    w->StartCoroutine(w->Main());
+    world.Step(0.02f);
+    EXPECT_TRUE(w->log.empty());
+    w->busy = 0;
+    world.Step(0.02f);
+    world.Step(0.02f);
+    EXPECT_EQ(w->log, (std::vector<int>{1, 2}));
+    world.RunFrames(3, 0.02f);
+    EXPECT_EQ(w->log, (std::vector<int>{1, 2}));
+    w->busy = 0;
+    world.Step(0.02f);
+    EXPECT_EQ(w->log, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
