@@ -43,8 +43,9 @@ PanelShowUseItem* PanelOf(TypeItems codeItem) {
     return found;
 }
 
-// With the item buttons shown (head starts or score boosters owned) they take the left column.
-// The slots in use are marked in a word (a power-up start asks for no memory); slots past it
+// The lowest free slot, whether item buttons show or not: the buttons have their own column at
+// the right edge, so the timers fill both of theirs row by row and four of them (the most that
+// run at once) stay in two rows, clear of the panels above. The slots in use are marked in a word (a power-up start asks for no memory); slots past it
 // are looked up panel by panel.
 int FreeSlot() {
     uint64_t used = 0;
@@ -57,9 +58,7 @@ int FreeSlot() {
         ForEachPanel([&](PanelShowUseItem& panel) { found = found || panel.numberSlot == slot; });
         return found;
     };
-    const bool buttonsShown = Modules::totalHeadStart > 0 || Modules::totalScoreBooster > 0;
-    const int step = buttonsShown ? 2 : 1;
-    for (int slot = buttonsShown ? 1 : 0;; slot += step)
+    for (int slot = 0;; ++slot)
         if (!taken(slot)) return slot;
 }
 

@@ -110,6 +110,8 @@ int ApplyReward(int kind, int amount) {
 void ShowBonusPanel(int kind, std::string_view title, int shownAmount) {
     engine::GameObject* panel = Modules::panelBonus.get();
     if (!panel) return;
+    // The reward shows in the challenge letters' place: the letters come back at the next one taken.
+    SetShown(Modules::panelChallenge, false);
     // Off and on again, so a reward that follows another one starts its show animation over.
     panel->SetActive(false);
     panel->SetActive(true);
@@ -151,6 +153,8 @@ void CompleteChallenge() {
 // Shows the challenge panel for a while; a later letter keeps it up for the full time again.
 void ShowChallengeForAWhile() {
     Modules::UpdateValueChallenge();
+    // A reward still showing gives the letters their place back.
+    SetShown(Modules::panelBonus, false);
     SetShown(Modules::panelChallenge, true);
     engine::Component* page = PageWith("AudoHideChallenge");
     if (!page) return;

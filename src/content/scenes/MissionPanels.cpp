@@ -30,12 +30,21 @@ constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.72f};
 // A mid tone between the two letter colours, so the yellow and the dark blue both stand out.
 constexpr glm::vec4 kChallengeBack{0.42f, 0.52f, 0.64f, 0.94f};
 constexpr float kInset = 16.0f;
-// Below the pause button and the score-to-beat marker on the left.
-constexpr float kMissionsTop = 176.0f;
-// Below the top bar and the mission panel, across the middle.
-constexpr float kChallengeTop = 252.0f;
-constexpr float kLetterWidth = 34.0f;
-constexpr int kLetterSize = 40;
+// The top band of the 480-wide canvas is full: pause, multiplier and score in the first row; the
+// score to beat (left, down to 164) and the coins (right, from x 314) in the second; the item
+// buttons down the right edge from x 368; the timers in two columns left of them, their rows
+// stacked up from 316 (the first two rows from 226 on). The runner's head stays below 335. The
+// panels take the places left, so that none covers the runner, the others or the timers.
+// The mission count: a card in the second row, between the score to beat and the coins.
+constexpr glm::vec2 kMissionsAt{219.0f, 78.0f};
+constexpr glm::vec2 kMissionsSize{92.0f, 84.0f};
+// The challenge letters and, in their place, a reward: a band under the score to beat, above
+// the timers, left of the item buttons.
+constexpr float kBandTop = 168.0f;
+constexpr glm::vec2 kBandSize{344.0f, 54.0f};
+constexpr float kLetterWidth = 25.0f;  // twelve letters and their gaps fit the band
+constexpr int kLetterSize = 32;
+constexpr glm::vec2 kBonusSize{240.0f, 50.0f};
 
 // --- reward icons, drawn once ------------------------------------------------------------------
 
@@ -183,23 +192,23 @@ void MissionPanels::Build(engine::GameObject* layer) {
 
 void MissionPanels::Missions(engine::GameObject* layer) {
     engine::Image* back =
-        UiKit::Panel(layer, "panelMissions", UiRect::At({0.0f, 1.0f}, {kInset, -kMissionsTop}, {176.0f, 60.0f}), kPill);
+        UiKit::Panel(layer, "panelMissions", UiRect::At({0.0f, 1.0f}, {kMissionsAt.x, -kMissionsAt.y}, kMissionsSize), kPill);
     back->raycastTarget = false;
     engine::GameObject* panel = back->gameObject();
-    Picture(panel, "IconMissions", UiRect::At({0.0f, 0.5f}, {10.0f, 0.0f}, {44.0f, 44.0f}));
-    engine::Text* count = UiKit::Label(panel, "TextMissions", UiRect::Fill(), Fixed("0/0", 30, engine::TextAnchor::MiddleCenter));
-    count->rectTransform()->SetOffsetMin({60.0f, 4.0f});
-    count->rectTransform()->SetOffsetMax({-10.0f, -4.0f});
+    Picture(panel, "IconMissions", UiRect::At({0.5f, 1.0f}, {0.0f, -6.0f}, {40.0f, 40.0f}));
+    UiKit::Label(panel, "TextMissions", UiRect::At({0.5f, 0.0f}, {0.0f, 4.0f}, {kMissionsSize.x - 8.0f, 32.0f}),
+                 Fixed("0/0", 26, engine::TextAnchor::MiddleCenter));
     Modules::panelMissions = panel;
     panel->SetActive(false);
 }
 
 void MissionPanels::Challenge(engine::GameObject* layer) {
     engine::Image* back =
-        UiKit::Panel(layer, "panelChallenge", UiRect::TopBand(kChallengeTop, 64.0f, 24.0f), kChallengeBack);
+        UiKit::Panel(layer, "panelChallenge", UiRect::At({0.0f, 1.0f}, {kInset, -kBandTop}, kBandSize),
+                     kChallengeBack);
     back->raycastTarget = false;
     engine::GameObject* panel = back->gameObject();
-    engine::GameObject* content = UiKit::Node(panel, "Content", UiRect::Fill(8.0f));
+    engine::GameObject* content = UiKit::Node(panel, "Content", UiRect::Fill(6.0f));
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     row->spacing = 2.0f;
@@ -217,19 +226,22 @@ void MissionPanels::Challenge(engine::GameObject* layer) {
 }
 
 void MissionPanels::Bonus(engine::GameObject* layer) {
-    // Below the mission and challenge panels, over the track ahead of the hero.
-    engine::GameObject* panel = UiKit::Node(layer, "panelBonus", UiRect::Centre({0.0f, -30.0f}, {300.0f, 210.0f}));
+    // Centred in the challenge band, whose letters it replaces while it shows; it pops from its middle.
+    UiRect place =
+        UiRect::At({0.0f, 1.0f}, {kInset + kBandSize.x * 0.5f, -kBandTop - kBandSize.y * 0.5f}, kBonusSize);
+    place.pivot = glm::vec2(0.5f);
+    engine::GameObject* panel = UiKit::Node(layer, "panelBonus", place);
     panel->AddComponent<engine::CanvasGroup>();
     panel->AddComponent<engine::Animator>()->SetController(BonusAnimation());
     panel->AddComponent<AnimatorAlpha>();
     UiKit::Panel(panel, "Glow", UiRect::Fill(), UiStyle::kPanel)->raycastTarget = false;
-    engine::GameObject* content = UiKit::Node(panel, "Content", UiRect::Fill(12.0f));
-    Picture(content, "Icon", UiRect::At({0.5f, 1.0f}, {0.0f, -4.0f}, {88.0f, 88.0f}));
-    engine::Text* value = UiKit::Label(content, "TextValue", UiRect::At({0.5f, 0.0f}, {0.0f, 44.0f}, {270.0f, 52.0f}),
-                                       Fixed("x0", 44, engine::TextAnchor::MiddleCenter));
+    engine::GameObject* content = UiKit::Node(panel, "Content", UiRect::Fill(4.0f));
+    Picture(content, "Icon", UiRect::At({0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f}));
+    engine::Text* value = UiKit::Label(content, "TextValue", UiRect::At({0.0f, 0.5f}, {54.0f, 0.0f}, {96.0f, 40.0f}),
+                                       Fixed("x0", 30, engine::TextAnchor::MiddleLeft));
     value->color = UiStyle::kAccent;
-    engine::Text* title = UiKit::Label(content, "TextTitle", UiRect::At({0.5f, 0.0f}, {0.0f, 2.0f}, {270.0f, 40.0f}),
-                                       Fixed("", UiStyle::kLabelSize, engine::TextAnchor::MiddleCenter));
+    engine::Text* title = UiKit::Label(content, "TextTitle", UiRect::At({1.0f, 0.5f}, {-4.0f, 0.0f}, {80.0f, 40.0f}),
+                                       Fixed("", 18, engine::TextAnchor::MiddleRight));
     title->gameObject()->SetActive(false);
     Modules::panelBonus = panel;
     panel->SetActive(false);

@@ -67,13 +67,20 @@ class HeroOnScreen : public scenetest::GameFixture {
 
     // Every element of the in-run layer that draws something now, but the full-screen covers
     // (cracked glass, the bonus road's curtain), which are meant to lie over everything.
-    void CollectInterface(std::vector<std::pair<std::string, Box2>>& out) const {
+    // Each is named by its object and grouped by the layer's child it belongs to (a panel, the
+    // timers' holder, the item buttons' holder...).
+    struct Shown {
+        std::string name, group;
+        Box2 box;
+    };
+    void CollectInterface(std::vector<Shown>& out) const {
         out.clear();
         engine::GameObject* layer =
             Modules::containMainGame ? Modules::containMainGame->FindChild("containUIPlay") : nullptr;
-        if (layer && layer->activeInHierarchy()) Walk(*layer, out);
+        if (!layer || !layer->activeInHierarchy()) return;
+        for (const auto& child : layer->children()) Walk(*child, child->name, out);
     }
-    static void Walk(engine::GameObject& node, std::vector<std::pair<std::string, Box2>>& out) {
+    static void Walk(engine::GameObject& node, const std::string& group, std::vector<Shown>& out) {
         if (!node.activeInHierarchy()) return;
         auto* graphic = node.GetComponent<engine::Graphic>();
         auto* rect = node.GetComponent<engine::RectTransform>();
@@ -84,10 +91,10 @@ class HeroOnScreen : public scenetest::GameFixture {
                 Box2 b;
                 b.Add({r.x, r.y});
                 b.Add({r.x + r.z, r.y + r.w});
-                out.emplace_back(node.name, b);
+                out.push_back({node.name, group, b});
             }
         }
-        for (const auto& child : node.children()) Walk(*child, out);
+        for (const auto& child : node.children()) Walk(*child, group, out);
     }
 
     // The runner is not to be seen: its model is hidden for the bonus road, or the bonus road's
@@ -140,7 +147,7 @@ TEST_F(HeroOnScreen, AtTopSpeedInEveryLaneJumpAndFlightTheHeroStaysOnScreenAndCl
     size_t nextFlight = 0;
 
     Autopilot pilot;
-    std::vector<std::pair<std::string, Box2>> ui;
+    std::vector<Shown> ui;
     int frames = 0, offScreen = 0, covered = 0, rocketFrames = 0, balloonFrames = 0;
     float lowest = 960.0f, highest = 0.0f, left = 540.0f, right = 0.0f;
     std::string firstOff, firstCovered;
@@ -172,7 +179,7 @@ TEST_F(HeroOnScreen, AtTopSpeedInEveryLaneJumpAndFlightTheHeroStaysOnScreenAndCl
         if (hero.min.x < 0.0f || hero.min.y < 0.0f || hero.max.x > 540.0f || hero.max.y > 960.0f)
             if (offScreen++ == 0) firstOff = Where(t, hero);
         CollectInterface(ui);
-        for (const auto& [name, rect] : ui)
+        for (const auto& [name, group, rect] : ui)
             if (rect.Overlaps(hero)) {
                 if (covered++ == 0)
                     firstCovered = Where(t, hero) + ", under " + name + " " + std::to_string(rect.min.x) +
@@ -193,6 +200,105 @@ TEST_F(HeroOnScreen, AtTopSpeedInEveryLaneJumpAndFlightTheHeroStaysOnScreenAndCl
     EXPECT_EQ(offScreen, 0) << "frames with the hero cut by the screen's edge, the first " << firstOff
                             << span;
     EXPECT_EQ(covered, 0) << "frames with the hero under the interface, the first " << firstCovered << span;
+}
+
+// The run's own panels on top of the rest: a twelve-letter challenge at the start beside the
+// head-start button, a mission count while three timers run, a mission completed mid-run (its
+// reward), then letters taken again. Every frame the hero stays clear of the whole layer, and the
+// shown mission, challenge and reward panels clear of every other element of it (the counters,
+// the timers, the item buttons and each other).
+TEST_F(HeroOnScreen, TheMissionAndChallengePanelsCoverNeitherTheHeroNorTheTimersButtonsOrEachOther) {
+    LaunchToMenu();
+    if (HasFatalFailure()) return;
+    Modules::gameGuide = "NO";
+    Modules::totalHeadStart = 1;  // its button shows at the start
+    Modules::dataMissionsUse = "m;daily;0;40;1;5";
+    Modules::dataChallengeUse = "c;daily;STREETRUNNER;0;100,101";
+    PressKey(engine::KeyCode::Return);
+    const float top = TrackTuning::LoadDefault().world.maxSpeedGame;
+    auto* contacts = Modules::mainCharacter->GetComponent<HeroContacts>();
+    ASSERT_NE(contacts, nullptr);
+    Modules::totalSkis = 40;
+
+    const char* panels[] = {"panelMissions", "panelChallenge", "panelBonus"};
+    auto shown = [](const char* name) {
+        engine::GameObject* layer = Modules::containMainGame->FindChild("containUIPlay");
+        engine::GameObject* panel = layer ? layer->FindChild(name) : nullptr;
+        return panel && panel->activeInHierarchy();
+    };
+    auto timers = [] {
+        int count = 0;
+        if (engine::GameObject* holder = Modules::containMesItems.get())
+            for (const auto& child : holder->children()) count += child->activeSelf() ? 1 : 0;
+        return count;
+    };
+    auto headStartShown = [] {
+        engine::GameObject* holder = Modules::containButtonBuy.get();
+        if (!holder) return false;
+        for (const auto& child : holder->children())
+            if (child->activeInHierarchy()) return true;
+        return false;
+    };
+
+    Autopilot pilot;
+    std::vector<Shown> ui;
+    int lettersWithButton = 0, countWithTimers = 0, rewardFrames = 0, lettersLater = 0;
+    int covered = 0, clashes = 0;
+    std::string firstCovered, firstClash;
+    bool timersStarted = false, letterTaken = false, missionDone = false, secondLetter = false;
+    float t = 0.0f;
+    for (; t < 40.0f && (t < 3.0f || Autopilot::RunOn()); t += kDt) {
+        const bool playing = Modules::statusGame == StatusGame::play;
+        if (playing && !Modules::useBonus && Modules::speedGame < top) Modules::speedGame = top;
+        if (playing && !timersStarted && t >= 6.0f) {
+            timersStarted = true;
+            for (TypeItems item : {TypeItems::magnet, TypeItems::xpoint, TypeItems::sneaker})
+                contacts->RunFunctionItem(item, 0.0f, false);
+        }
+        if (playing && !letterTaken && t >= 24.0f) letterTaken = true, Modules::AddProgressChallenge("S", 0);
+        if (playing && !missionDone && t >= 25.0f) {
+            missionDone = true;
+            for (int i = 0; i < 40; ++i) Modules::AddProgressMissions();
+        }
+        if (playing && !secondLetter && t >= 30.0f) secondLetter = true, Modules::AddProgressChallenge("T", 1);
+        pilot.BeforeFrame(kDt);
+        Step();
+        if (Hidden()) continue;
+
+        lettersWithButton += shown("panelChallenge") && headStartShown() && t < 3.0f ? 1 : 0;
+        countWithTimers += shown("panelMissions") && timers() >= 3 ? 1 : 0;
+        rewardFrames += shown("panelBonus") ? 1 : 0;
+        lettersLater += shown("panelChallenge") && t > 24.0f ? 1 : 0;
+
+        CollectInterface(ui);
+        Box2 hero;
+        if (HeroRect(hero))
+            for (const auto& item : ui)
+                if (item.box.Overlaps(hero)) {
+                    if (covered++ == 0) firstCovered = Where(t, hero) + ", under " + item.group + "/" + item.name;
+                    break;
+                }
+        for (const char* panel : panels)
+            for (const auto& mine : ui) {
+                if (mine.group != panel) continue;
+                for (const auto& other : ui)
+                    if (other.group != panel && mine.box.Overlaps(other.box) && clashes++ == 0) {
+                        char text[160];
+                        std::snprintf(text, sizeof text, " (%.0f..%.0f x %.0f..%.0f) meets ", mine.box.min.x,
+                                      mine.box.max.x, mine.box.min.y, mine.box.max.y);
+                        firstClash = "at " + std::to_string(t) + " s " + panel + "/" + mine.name + text + other.group +
+                                     "/" + other.name;
+                    }
+            }
+    }
+    EXPECT_GE(t, 39.9f) << "the run ended early: " << pilot.report().ToJson().Dump();
+    EXPECT_TRUE(missionDone && secondLetter);
+    EXPECT_GT(lettersWithButton, 60) << "the start's letters were watched beside the head-start button";
+    EXPECT_GT(countWithTimers, 60) << "the mission count was watched with three timers";
+    EXPECT_GT(rewardFrames, 60) << "the mission's reward was watched";
+    EXPECT_GT(lettersLater, 60) << "letters taken mid-run were watched";
+    EXPECT_EQ(covered, 0) << "frames with the hero under the interface, the first " << firstCovered;
+    EXPECT_EQ(clashes, 0) << "panels over other elements, the first " << firstClash;
 }
 
 }  // namespace

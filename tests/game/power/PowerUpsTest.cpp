@@ -217,8 +217,8 @@ TEST_F(PowerUpsTest, HoverboardNeedsABoardAndFeetOnTheGround) {
               ModulesItems::listIconItem[0]);
 }
 
-// Even slots in the left column, odd in the right, row = slot / 2; with item buttons shown only
-// odd slots; a closed panel lets the higher ones of its column move down into its row.
+// Even slots in the left column, odd in the right, row = slot / 2, the lowest free one taken with
+// item buttons shown or not; a closed panel lets the higher ones of its column move down into its row.
 TEST_F(PowerUpsTest, PanelsTakeSlotsByColumnAndMoveUpWhenOneCloses) {
     auto slot = [&](TypeItems kind) { return Panel(kind)->numberSlot; };
     auto y = [&](TypeItems kind) { return Panel(kind)->GetComponent<RectTransform>()->anchoredPosition.y; };
@@ -238,11 +238,11 @@ TEST_F(PowerUpsTest, PanelsTakeSlotsByColumnAndMoveUpWhenOneCloses) {
     EXPECT_EQ(slot(TypeItems::xpoint), 0);
     EXPECT_EQ(slot(TypeItems::sneaker), 1);
 
-    Modules::totalHeadStart = 1;  // the item buttons take the left column
+    Modules::totalHeadStart = 1;  // the item buttons have their own column at the right edge
     Take(TypeItems::magnet);
     Take(TypeItems::jetpack);
-    EXPECT_EQ(slot(TypeItems::magnet), 3);
-    EXPECT_EQ(slot(TypeItems::jetpack), 5);
+    EXPECT_EQ(slot(TypeItems::magnet), 2);
+    EXPECT_EQ(slot(TypeItems::jetpack), 3);
 }
 
 // The first match of a depth-first walk in child order; a matching child wins over its own children.
