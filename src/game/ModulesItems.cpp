@@ -45,8 +45,8 @@ PanelShowUseItem* PanelOf(TypeItems codeItem) {
 
 // The lowest free slot, whether item buttons show or not: the buttons have their own column at
 // the right edge, so the timers fill both of theirs row by row and four of them (the most that
-// run at once) stay in two rows, clear of the panels above. The slots in use are marked in a word (a power-up start asks for no memory); slots past it
-// are looked up panel by panel.
+// run at once) stay in two rows, clear of the panels above. The slots in use are marked in a
+// word (a power-up start asks for no memory); slots past it are looked up panel by panel.
 int FreeSlot() {
     uint64_t used = 0;
     ForEachPanel([&](PanelShowUseItem& panel) {

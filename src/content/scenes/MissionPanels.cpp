@@ -192,20 +192,21 @@ void MissionPanels::Build(engine::GameObject* layer) {
 
 void MissionPanels::Missions(engine::GameObject* layer) {
     engine::Image* back =
-        UiKit::Panel(layer, "panelMissions", UiRect::At({0.0f, 1.0f}, {kMissionsAt.x, -kMissionsAt.y}, kMissionsSize), kPill);
+        UiKit::Panel(layer, "panelMissions",
+                     UiRect::At({0.0f, 1.0f}, {kMissionsAt.x, -kMissionsAt.y}, kMissionsSize), kPill);
     back->raycastTarget = false;
     engine::GameObject* panel = back->gameObject();
     Picture(panel, "IconMissions", UiRect::At({0.5f, 1.0f}, {0.0f, -6.0f}, {40.0f, 40.0f}));
-    UiKit::Label(panel, "TextMissions", UiRect::At({0.5f, 0.0f}, {0.0f, 4.0f}, {kMissionsSize.x - 8.0f, 32.0f}),
+    UiKit::Label(panel, "TextMissions",
+                 UiRect::At({0.5f, 0.0f}, {0.0f, 4.0f}, {kMissionsSize.x - 8.0f, 32.0f}),
                  Fixed("0/0", 26, engine::TextAnchor::MiddleCenter));
     Modules::panelMissions = panel;
     panel->SetActive(false);
 }
 
 void MissionPanels::Challenge(engine::GameObject* layer) {
-    engine::Image* back =
-        UiKit::Panel(layer, "panelChallenge", UiRect::At({0.0f, 1.0f}, {kInset, -kBandTop}, kBandSize),
-                     kChallengeBack);
+    engine::Image* back = UiKit::Panel(
+        layer, "panelChallenge", UiRect::At({0.0f, 1.0f}, {kInset, -kBandTop}, kBandSize), kChallengeBack);
     back->raycastTarget = false;
     engine::GameObject* panel = back->gameObject();
     engine::GameObject* content = UiKit::Node(panel, "Content", UiRect::Fill(6.0f));
@@ -237,11 +238,13 @@ void MissionPanels::Bonus(engine::GameObject* layer) {
     UiKit::Panel(panel, "Glow", UiRect::Fill(), UiStyle::kPanel)->raycastTarget = false;
     engine::GameObject* content = UiKit::Node(panel, "Content", UiRect::Fill(4.0f));
     Picture(content, "Icon", UiRect::At({0.0f, 0.5f}, {8.0f, 0.0f}, {40.0f, 40.0f}));
-    engine::Text* value = UiKit::Label(content, "TextValue", UiRect::At({0.0f, 0.5f}, {54.0f, 0.0f}, {96.0f, 40.0f}),
-                                       Fixed("x0", 30, engine::TextAnchor::MiddleLeft));
+    engine::Text* value =
+        UiKit::Label(content, "TextValue", UiRect::At({0.0f, 0.5f}, {54.0f, 0.0f}, {96.0f, 40.0f}),
+                     Fixed("x0", 30, engine::TextAnchor::MiddleLeft));
     value->color = UiStyle::kAccent;
-    engine::Text* title = UiKit::Label(content, "TextTitle", UiRect::At({1.0f, 0.5f}, {-4.0f, 0.0f}, {80.0f, 40.0f}),
-                                       Fixed("", 18, engine::TextAnchor::MiddleRight));
+    engine::Text* title =
+        UiKit::Label(content, "TextTitle", UiRect::At({1.0f, 0.5f}, {-4.0f, 0.0f}, {80.0f, 40.0f}),
+                     Fixed("", 18, engine::TextAnchor::MiddleRight));
     title->gameObject()->SetActive(false);
     Modules::panelBonus = panel;
     panel->SetActive(false);

@@ -260,7 +260,8 @@ TEST_F(HeroOnScreen, TheMissionAndChallengePanelsCoverNeitherTheHeroNorTheTimers
             missionDone = true;
             for (int i = 0; i < 40; ++i) Modules::AddProgressMissions();
         }
-        if (playing && !secondLetter && t >= 30.0f) secondLetter = true, Modules::AddProgressChallenge("T", 1);
+        if (playing && !secondLetter && t >= 30.0f)
+            secondLetter = true, Modules::AddProgressChallenge("T", 1);
         pilot.BeforeFrame(kDt);
         Step();
         if (Hidden()) continue;
@@ -275,7 +276,8 @@ TEST_F(HeroOnScreen, TheMissionAndChallengePanelsCoverNeitherTheHeroNorTheTimers
         if (HeroRect(hero))
             for (const auto& item : ui)
                 if (item.box.Overlaps(hero)) {
-                    if (covered++ == 0) firstCovered = Where(t, hero) + ", under " + item.group + "/" + item.name;
+                    if (covered++ == 0)
+                        firstCovered = Where(t, hero) + ", under " + item.group + "/" + item.name;
                     break;
                 }
         for (const char* panel : panels)
@@ -286,8 +288,8 @@ TEST_F(HeroOnScreen, TheMissionAndChallengePanelsCoverNeitherTheHeroNorTheTimers
                         char text[160];
                         std::snprintf(text, sizeof text, " (%.0f..%.0f x %.0f..%.0f) meets ", mine.box.min.x,
                                       mine.box.max.x, mine.box.min.y, mine.box.max.y);
-                        firstClash = "at " + std::to_string(t) + " s " + panel + "/" + mine.name + text + other.group +
-                                     "/" + other.name;
+                        firstClash = "at " + std::to_string(t) + " s " + panel + "/" + mine.name + text +
+                                     other.group + "/" + other.name;
                     }
             }
     }

@@ -58,8 +58,8 @@ TEST_F(MissionPanelsScreenshot, TheMissionCountTheLettersAndTheRewardAreDrawnLeg
     Modules::BonusMissionsChallenge(0, "Bonus", 5000, glm::vec3(0.0f));
     Wait(0.6f);
     Shoot("mission-panels");
-    for (engine::Text* label : {Label(Modules::panelBonus, "Content/TextValue"),
-                                Label(Modules::panelBonus, "Content/TextTitle")}) {
+    for (engine::Text* label :
+         {Label(Modules::panelBonus, "Content/TextValue"), Label(Modules::panelBonus, "Content/TextTitle")}) {
         ASSERT_NE(label, nullptr);
         SCOPED_TRACE(label->text);
         EXPECT_GT(Ink(label), 60) << "drawn";
