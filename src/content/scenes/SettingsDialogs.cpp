@@ -73,10 +73,11 @@ engine::GameObject* Row(engine::GameObject* panel, const char* name, int index) 
     return UiKit::Node(panel, name, UiRect::TopBand(kRowTop + kRowStep * static_cast<float>(index), kRowHeight, 22.0f));
 }
 
-engine::Text* Caption(engine::GameObject* row) {
+// The caption takes the row's width left of its value, less `reserved` for a marker beside it.
+engine::Text* Caption(engine::GameObject* row, float reserved = 0.0f) {
     UiKit::LabelSetup caption = Owned(UiStyle::kLabelSize);
     caption.alignment = engine::TextAnchor::MiddleLeft;
-    UiRect left{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {-kValueSize.x - 12.0f, 0.0f}};
+    UiRect left{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {-kValueSize.x - 12.0f - reserved, 0.0f}};
     return UiKit::Label(row, "Caption", left, caption);
 }
 
@@ -180,10 +181,13 @@ MessageSetting* SettingsDialogs::BuildSetting(engine::GameObject* dialogs, Messa
     s->textCompetitor = Caption(competitor);
     s->valueCountryEnemy = ValueButton(competitor, Call(s, &MessageSetting::ButtonCountryEnemy));
     engine::GameObject* curved = Row(d.panel, "RowCurvedWorld", index++);
-    s->textCurvedWorld = Caption(curved);
+    // The "on" dot sits in a slot of its own between the caption and the value button.
+    constexpr float kDot = 14.0f, kDotGap = 8.0f;
+    s->textCurvedWorld = Caption(curved, kDot + 2.0f * kDotGap);
     s->valueCurvedWorld = ValueButton(curved, Call(s, &MessageSetting::ButtonCurvedWorld));
-    engine::Image* mark = UiKit::Panel(curved, "CurvedOn", UiRect::At({1.0f, 0.5f}, {-kValueSize.x - 10.0f, 0.0f},
-                                                                      {14.0f, 14.0f}), UiStyle::kAccent);
+    engine::Image* mark = UiKit::Panel(
+        curved, "CurvedOn", UiRect::At({1.0f, 0.5f}, {-kValueSize.x - 12.0f - kDotGap, 0.0f}, {kDot, kDot}),
+        UiStyle::kAccent);
     mark->sprite = UiSprites::Circle();
     mark->raycastTarget = false;
     s->curvedWorld = mark->gameObject();

@@ -17,6 +17,12 @@
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
+namespace {
+
+// The least size a label shrinks to: still legible on the phone's screen.
+constexpr int kSmallestLabel = 9;
+
+}  // namespace
 
 engine::GameObject* UiKit::Node(engine::GameObject* parent, std::string name, const UiRect& rect) {
     engine::GameObject* object = engine::GameObject::Create(std::move(name), parent);
@@ -43,10 +49,11 @@ engine::Text* UiKit::Label(engine::GameObject* parent, std::string name, const U
     label->fontSize = setup.size;
     label->color = setup.color;
     label->alignment = setup.alignment;
-    // Translations run longer than English: they shrink to fit instead of spilling out.
+    // Translations run longer than English: they shrink to fit instead of spilling out or
+    // cutting a word ("HERAUSFORDERUNG" on a side button needs about 10).
     label->resizeTextForBestFit = true;
     label->resizeTextMaxSize = setup.size;
-    label->resizeTextMinSize = std::min(setup.size, 12);
+    label->resizeTextMinSize = std::min(setup.size, kSmallestLabel);
     label->raycastTarget = false;
     label->font = setup.fixedFont;
     if (setup.localized && !setup.fixedFont) {

@@ -40,8 +40,9 @@ int PixelSize(float size, float scale) {
     return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
 
+// A word cut between two letters does not fit: a smaller size that keeps every word whole wins.
 bool Fits(const TextLayout& layout, glm::ivec2 box, bool wrap) {
-    if (layout.truncated || layout.height > box.y) return false;
+    if (layout.truncated || layout.brokenWord || layout.height > box.y) return false;
     return wrap ? std::all_of(layout.lines.begin(), layout.lines.end(),
                               [&](const TextLine& l) { return l.width <= box.x; })
                 : layout.width <= box.x;

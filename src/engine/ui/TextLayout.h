@@ -37,7 +37,8 @@ struct TextLayout {
     std::vector<TextRun> runs;
     std::vector<TextLine> lines;
     int width = 0, height = 0, pixelSize = 0;
-    bool truncated = false;  // lines dropped for lack of height
+    bool truncated = false;   // lines dropped for lack of height
+    bool brokenWord = false;  // a word wider than the wrap width was cut between two letters
 };
 
 }  // namespace engine

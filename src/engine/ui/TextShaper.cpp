@@ -53,6 +53,7 @@ void TextShaper::Layout(const Font& font, const Settings& settings, TextLayout& 
     layout.width = layout.height = 0;
     layout.pixelSize = settings_.pixelSize;
     layout.truncated = false;
+    layout.brokenWord = false;
     if (layout.colors.size() != layout.text.size()) layout.colors.resize(layout.text.size(), glm::vec4(1.0f));
     FontFace* primary = font.primary();
     if (!primary) return;
@@ -166,6 +167,7 @@ void TextShaper::Paragraph(uint32_t begin, uint32_t end) {
         if (lineStart == i && visible > settings_.wrapWidth) {
             uint32_t cut = FitChars(i, visibleEnd);
             if (cut < visibleEnd) {
+                layout_->brokenWord = true;
                 EmitLine(i, cut);
                 lineStart = i = cut;
                 continue;

@@ -7,6 +7,7 @@
 
 #include "ShotFixture.h"
 #include "engine/render/Screenshot.h"
+#include "meta/MessageListLanguage.h"
 
 namespace Korvane::Dashvale {
 namespace {
@@ -32,6 +33,24 @@ TEST_F(SettingsDialogsScreenshots, TheSettingsAndThePauseCountdown) {
     Wait(0.3f);
     Shoot("pause-countdown");
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
+}
+
+// The longest captions: the settings and the menu in German and Russian.
+TEST_F(SettingsDialogsScreenshots, TheSettingsAndTheMenuInGermanAndRussian) {
+    LaunchToMenu();
+    auto* picker = Ui("Dialogs/MessageListLanguage")->GetComponent<MessageListLanguage>();
+    ASSERT_NE(picker, nullptr);
+    for (auto [language, code] : {std::pair{3, "de"}, std::pair{1, "ru"}}) {
+        picker->ChangeLanguage(language);
+        Wait(0.5f);
+        Shoot(std::string("menu-") + code);
+        PressKey(engine::KeyCode::Escape);
+        Wait(0.5f);
+        Shoot(std::string("settings-") + code);
+        EXPECT_GT(Ink(Ui("Dialogs/mesSetting/Panel/RowCurvedWorld/Caption")->GetComponent<engine::Text>()), 0);
+        PressKey(engine::KeyCode::Escape);
+        Wait(0.5f);
+    }
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ TEST(TextShaping, WrapsAtSpacesAndBetweenCjkCharacters) {
     TextLayout longWord = Shape(Latin(), "Supercalifragilisticexpialidocious", settings);
     EXPECT_GT(longWord.lines.size(), 1u);
     for (const TextLine& line : longWord.lines) EXPECT_LE(line.width, 120);
+    EXPECT_TRUE(longWord.brokenWord) << "and the layout says so";
+    EXPECT_FALSE(words.brokenWord);
 
     TextLayout breaks = Shape(Latin(), "COMPETITOR\n(Need to reset)");
     ASSERT_EQ(breaks.lines.size(), 2u);
@@ -295,6 +297,22 @@ TEST_F(TextLabel, AlignmentPlacesTheBlockAndBestFitShrinks) {
     EXPECT_GE(label->fontSizeUsed(), 8.0f);
     EXPECT_FALSE(label->layout().truncated);
     EXPECT_LE(label->layout().height, static_cast<int>(rect.w) + 1);
+    // Best fit never cuts a word: a long one shrinks the label until it fits on a line of its
+    // own, even where two lines of a larger size would hold the letters.
+    for (const char* caption : {"HERAUSFORDERUNG", "ЕЖЕДНЕВНОЕ ИСПЫТАНИЕ", "Tägliche Herausforderung"}) {
+        auto* tight = Rect("Tight", {40, 400}, {150, 70})->gameObject()->AddComponent<Text>();
+        tight->text = caption;
+        tight->resizeTextForBestFit = true;
+        tight->resizeTextMinSize = 8;
+        tight->resizeTextMaxSize = 40;
+        EXPECT_FALSE(tight->layout().brokenWord) << caption;
+        for (const TextLine& line : tight->layout().lines) {
+            const bool atSpace = line.end == tight->layout().text.size() || tight->layout().text[line.end] == U' ';
+            EXPECT_TRUE(atSpace) << caption << ": a line ends inside a word";
+            EXPECT_LE(line.width, tight->layout().width);
+        }
+        EXPECT_LE(tight->layout().width, static_cast<int>(tight->rectTransform()->screenRect().z) + 1) << caption;
+    }
     // Without best fit the lines that do not fit are dropped.
     label->resizeTextForBestFit = false;
     label->fontSize = 40;
