@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <numbers>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Texture.h"
 
@@ -48,8 +47,8 @@ float Star(glm::vec2 p) {
 float Arrow(glm::vec2 p) {
     constexpr float kHalfWidth = 0.13f;
     const glm::vec2 tip(-0.78f, 0.0f);
-    const float d = std::min({Segment(p, tip, {0.78f, 0.0f}), Segment(p, tip, {-0.25f, 0.5f}),
-                              Segment(p, tip, {-0.25f, -0.5f})});
+    const float d = std::min(
+        {Segment(p, tip, {0.78f, 0.0f}), Segment(p, tip, {-0.25f, 0.5f}), Segment(p, tip, {-0.25f, -0.5f})});
     return d - kHalfWidth;
 }
 
@@ -67,12 +66,122 @@ float Key(glm::vec2 p) {
     return d;
 }
 
+float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float round = 0.0f) {
+    const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(round);
+    return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - round;
+}
+
+float Disc(glm::vec2 p, glm::vec2 centre, float radius) {
+    return glm::length(p - centre) - radius;
+}
+
+glm::vec2 Turned(glm::vec2 p, float degrees) {
+    const float a = glm::radians(degrees), c = std::cos(a), s = std::sin(a);
+    return {c * p.x + s * p.y, -s * p.x + c * p.y};
+}
+
+// A horseshoe magnet, open side up: a half ring and two legs.
+float MagnetBody(glm::vec2 p) {
+    constexpr float kRadius = 0.5f, kHalfWidth = 0.2f;
+    const glm::vec2 q = p - glm::vec2(0.0f, -0.05f);
+    const float ring = q.y < 0.0f ? std::abs(glm::length(q) - kRadius) - kHalfWidth : 1e9f;
+    const float legs =
+        std::min(Box(p, {-kRadius, 0.25f}, {kHalfWidth, 0.3f}), Box(p, {kRadius, 0.25f}, {kHalfWidth, 0.3f}));
+    return std::min(ring, legs);
+}
+// The poles at the tips of the legs.
+float MagnetPoles(glm::vec2 p) {
+    return std::min(Box(p, {-0.5f, 0.62f}, {0.2f, 0.14f}), Box(p, {0.5f, 0.62f}, {0.2f, 0.14f}));
+}
+
+// Two tanks side by side on a strap.
+float JetpackTanks(glm::vec2 p) {
+    return std::min({Box(p, {-0.3f, 0.2f}, {0.22f, 0.5f}, 0.2f), Box(p, {0.3f, 0.2f}, {0.22f, 0.5f}, 0.2f),
+                     Box(p, {0.0f, 0.3f}, {0.32f, 0.1f})});
+}
+// Flames under the tanks: drops pointing down.
+float JetpackFlames(glm::vec2 p) {
+    float d = 1e9f;
+    for (float x : {-0.3f, 0.3f}) {
+        // A flame: a round top narrowing to a point below it.
+        const glm::vec2 q = p - glm::vec2(x, -0.5f);
+        const float round = Disc(q, {0.0f, 0.08f}, 0.2f);
+        const float point = q.y < 0.08f && q.y > -0.42f ? std::abs(q.x) - 0.2f * (q.y + 0.42f) / 0.5f : 1e9f;
+        d = std::min({d, round, point});
+    }
+    return d;
+}
+
+// "×2": a cross and a two, the score multiplier.
+float Multiplier(glm::vec2 p) {
+    constexpr float kHalfWidth = 0.15f;
+    const float cross =
+        std::min(Segment(p, {-0.85f, 0.25f}, {-0.3f, -0.3f}), Segment(p, {-0.85f, -0.3f}, {-0.3f, 0.25f}));
+    // The two: the top bow (an arc over the upper half), a diagonal and a foot.
+    const glm::vec2 bow(0.35f, 0.32f);
+    const glm::vec2 q = p - bow;
+    const float arc = (q.y > -0.05f || q.x > 0.0f) ? std::abs(glm::length(q) - 0.28f) : 1e9f;
+    const float two = std::min(
+        {arc, Segment(p, {0.58f, 0.18f}, {0.05f, -0.55f}), Segment(p, {0.05f, -0.55f}, {0.7f, -0.55f})});
+    return std::min(cross, two) - kHalfWidth;
+}
+
+// A running shoe in profile, toe to the right, on a thick sole.
+float SneakerUpper(glm::vec2 p) {
+    return std::min(
+        {Box(p, {-0.3f, 0.0f}, {0.42f, 0.38f}, 0.18f), Box(p, {0.25f, -0.22f}, {0.5f, 0.2f}, 0.18f)});
+}
+float SneakerSole(glm::vec2 p) {
+    return Box(p, {0.0f, -0.5f}, {0.85f, 0.12f}, 0.1f);
+}
+// The wing on the heel of the super sneakers.
+float SneakerWing(glm::vec2 p) {
+    float d = 1e9f;
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.2f + 0.18f * static_cast<float>(i);
+        d = std::min(
+            d, Segment(p, {-0.75f, y - 0.05f}, {-0.35f - 0.12f * static_cast<float>(i), y + 0.18f}) - 0.06f);
+    }
+    return d;
+}
+
+// A board seen from above, tilted: a long rounded deck with a stripe.
+float BoardDeck(glm::vec2 p) {
+    return Box(Turned(p, 30.0f), {0.0f, 0.0f}, {0.88f, 0.3f}, 0.3f);
+}
+float BoardStripe(glm::vec2 p) {
+    return Box(Turned(p, 30.0f), {0.0f, 0.0f}, {0.6f, 0.06f}, 0.05f);
+}
+
+// A hover scooter from the side: a deck, a seat, handlebars in front and two glowing pads.
+float BikeBody(glm::vec2 p) {
+    return std::min({Box(p, {0.0f, -0.15f}, {0.8f, 0.14f}, 0.12f),
+                     Box(p, {-0.3f, 0.08f}, {0.25f, 0.1f}, 0.08f),
+                     Segment(p, {0.55f, -0.05f}, {0.72f, 0.6f}) - 0.08f,
+                     Segment(p, {0.55f, 0.62f}, {0.9f, 0.62f}) - 0.07f});
+}
+float BikePads(glm::vec2 p) {
+    return std::min(Box(p, {-0.45f, -0.42f}, {0.25f, 0.08f}, 0.08f),
+                    Box(p, {0.45f, -0.42f}, {0.25f, 0.08f}, 0.08f));
+}
+
+// A gift box with a question mark: the mystery box.
+float BoxBody(glm::vec2 p) {
+    return Box(p, {0.0f, -0.12f}, {0.72f, 0.66f}, 0.08f);
+}
+float BoxMark(glm::vec2 p) {
+    const glm::vec2 q = p - glm::vec2(0.0f, 0.12f);
+    const float hook = (q.y > 0.0f || q.x > 0.0f) ? std::abs(glm::length(q) - 0.24f) - 0.09f : 1e9f;
+    return std::min({hook, Segment(p, {0.1f, -0.08f}, {0.0f, -0.3f}) - 0.09f, Disc(p, {0.0f, -0.55f}, 0.1f)});
+}
+
 engine::Sprite Draw(Shape shape, glm::vec3 fill, glm::vec3 edge) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kSize * kSize) * 4);
     const float pixel = 2.0f / kSize;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f, 1.0f - (static_cast<float>(y) + 0.5f) * pixel);
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
+                              1.0f - (static_cast<float>(y) + 0.5f) * pixel);
             const float d = shape(p);
             const float cover = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
             // A darker rim a few pixels wide reads against any button colour.
@@ -81,6 +190,45 @@ engine::Sprite Draw(Shape shape, glm::vec3 fill, glm::vec3 edge) {
             uint8_t* px = &rgba[static_cast<size_t>(y * kSize + x) * 4];
             for (int c = 0; c < 3; ++c) px[c] = static_cast<uint8_t>(colour[c] * 255.0f + 0.5f);
             px[3] = static_cast<uint8_t>(cover * 255.0f + 0.5f);
+        }
+    engine::Sprite sprite;
+    sprite.texture = std::make_shared<engine::Texture>(kSize, kSize, rgba.data());
+    return sprite;
+}
+
+// The rim of a part of a many-coloured icon, in pixels: thinner than the one-colour icons'
+// so that small parts still show their fill.
+constexpr float kLayerRim = 2.5f;
+
+// One coloured part of a many-coloured icon; parts are painted in order, later ones on top.
+struct Layer {
+    Shape shape;
+    glm::vec3 fill, edge;
+};
+
+engine::Sprite DrawLayers(std::initializer_list<Layer> layers) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(kSize * kSize) * 4);
+    const float pixel = 2.0f / kSize;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
+                              1.0f - (static_cast<float>(y) + 0.5f) * pixel);
+            glm::vec3 colour(0.0f);
+            float alpha = 0.0f;
+            for (const Layer& layer : layers) {
+                const float d = layer.shape(p);
+                const float cover = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
+                if (cover <= 0.0f) continue;
+                const float rim = std::clamp((d + kLayerRim * pixel) / pixel + 0.5f, 0.0f, 1.0f);
+                const glm::vec3 c = glm::mix(layer.fill, layer.edge, rim);
+                // Straight-alpha "over": the new part in front of what is painted so far.
+                const float out = cover + alpha * (1.0f - cover);
+                colour = (c * cover + colour * alpha * (1.0f - cover)) / out;
+                alpha = out;
+            }
+            uint8_t* px = &rgba[static_cast<size_t>(y * kSize + x) * 4];
+            for (int c = 0; c < 3; ++c) px[c] = static_cast<uint8_t>(colour[c] * 255.0f + 0.5f);
+            px[3] = static_cast<uint8_t>(alpha * 255.0f + 0.5f);
         }
     engine::Sprite sprite;
     sprite.texture = std::make_shared<engine::Texture>(kSize, kSize, rgba.data());
@@ -104,12 +252,61 @@ const engine::Sprite& HudIcons::ScoreBooster() {
 namespace Korvane::Dashvale {
 
 const engine::Sprite& HudIcons::Key() {
-    static const engine::Sprite sprite = Draw(::Korvane::Dashvale::Key, {1.0f, 0.82f, 0.22f}, {0.45f, 0.25f, 0.02f});
+    static const engine::Sprite sprite =
+        Draw(::Korvane::Dashvale::Key, {1.0f, 0.82f, 0.22f}, {0.45f, 0.25f, 0.02f});
     return sprite;
 }
 
 const engine::Sprite& HudIcons::GuideArrow() {
     static const engine::Sprite sprite = Draw(Arrow, {1.0f, 1.0f, 1.0f}, {0.10f, 0.12f, 0.20f});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::Magnet() {
+    static const engine::Sprite sprite =
+        DrawLayers({{MagnetBody, {0.92f, 0.18f, 0.2f}, {0.45f, 0.04f, 0.06f}},
+                    {MagnetPoles, {0.88f, 0.9f, 0.95f}, {0.35f, 0.38f, 0.45f}}});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::Jetpack() {
+    static const engine::Sprite sprite =
+        DrawLayers({{JetpackFlames, {1.0f, 0.85f, 0.25f}, {1.0f, 0.45f, 0.08f}},
+                    {JetpackTanks, {0.75f, 0.8f, 0.88f}, {0.2f, 0.25f, 0.35f}}});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::Multiplier() {
+    static const engine::Sprite sprite =
+        DrawLayers({{::Korvane::Dashvale::Multiplier, {1.0f, 0.85f, 0.2f}, {0.55f, 0.3f, 0.02f}}});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::Sneakers() {
+    static const engine::Sprite sprite =
+        DrawLayers({{SneakerWing, {1.0f, 1.0f, 1.0f}, {0.3f, 0.45f, 0.6f}},
+                    {SneakerUpper, {0.35f, 0.85f, 0.3f}, {0.08f, 0.35f, 0.08f}},
+                    {SneakerSole, {1.0f, 1.0f, 1.0f}, {0.35f, 0.4f, 0.45f}}});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::Hoverboard() {
+    static const engine::Sprite sprite =
+        DrawLayers({{BoardDeck, {0.98f, 0.5f, 0.15f}, {0.45f, 0.18f, 0.03f}},
+                    {BoardStripe, {1.0f, 0.95f, 0.8f}, {1.0f, 0.95f, 0.8f}}});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::Hoverbike() {
+    static const engine::Sprite sprite =
+        DrawLayers({{BikePads, {0.5f, 0.95f, 1.0f}, {0.1f, 0.45f, 0.7f}},
+                    {BikeBody, {0.7f, 0.35f, 0.92f}, {0.28f, 0.08f, 0.42f}}});
+    return sprite;
+}
+
+const engine::Sprite& HudIcons::MysteryBox() {
+    static const engine::Sprite sprite = DrawLayers({{BoxBody, {0.55f, 0.3f, 0.9f}, {0.22f, 0.08f, 0.4f}},
+                                                     {BoxMark, {1.0f, 0.9f, 0.3f}, {1.0f, 0.9f, 0.3f}}});
     return sprite;
 }
 

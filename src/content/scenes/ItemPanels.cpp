@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/scenes/HudIcons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/UiSprites.h"
 #include "engine/anim/Animator.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr glm::vec4 kBack{0.05f, 0.07f, 0.14f, 0.78f};
 constexpr glm::vec4 kBarBack{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr glm::vec4 kBar{0.35f, 0.85f, 1.0f, 1.0f};
-constexpr int kIconSize = 48;
 
 engine::AnimatorControllerPtr PanelAnimation() {
     static const engine::AnimatorControllerPtr controller = [] {
@@ -58,27 +58,6 @@ engine::GameObject* Column(engine::GameObject* holder, const char* name, float x
     auto* rect = column->GetComponent<engine::RectTransform>();
     rect->pivot = {0.0f, 0.0f};
     return column;
-}
-
-// A flat badge: a coloured disc with a lighter mark in its middle, one colour per power-up.
-engine::Sprite Badge(glm::vec3 colour, float markRadius) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kIconSize * kIconSize) * 4, 0);
-    const float half = kIconSize * 0.5f;
-    for (int y = 0; y < kIconSize; ++y)
-        for (int x = 0; x < kIconSize; ++x) {
-            const float d =
-                std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half);
-            const float edge = std::clamp(half - 1.0f - d + 0.5f, 0.0f, 1.0f);
-            const glm::vec3 c = d < markRadius ? glm::mix(colour, glm::vec3(1.0f), 0.6f) : colour;
-            uint8_t* p = &rgba[static_cast<size_t>(y * kIconSize + x) * 4];
-            p[0] = static_cast<uint8_t>(c.r * 255.0f);
-            p[1] = static_cast<uint8_t>(c.g * 255.0f);
-            p[2] = static_cast<uint8_t>(c.b * 255.0f);
-            p[3] = static_cast<uint8_t>(edge * 255.0f);
-        }
-    engine::Sprite sprite;
-    sprite.texture = std::make_shared<engine::Texture>(kIconSize, kIconSize, rgba.data());
-    return sprite;
 }
 
 }  // namespace
@@ -161,12 +140,10 @@ engine::GameObject* ItemPanels::AddPointTemplate(engine::GameObject* parent) {
 }
 
 void ItemPanels::Icons() {
-    // Hoverboard, super sneakers, magnet, jetpack, multiplier, hoverbike.
-    ModulesItems::listIconItem = {
-        Badge({0.95f, 0.45f, 0.15f}, 8.0f), Badge({0.45f, 0.85f, 0.2f}, 10.0f),
-        Badge({0.9f, 0.15f, 0.2f}, 12.0f),  Badge({0.35f, 0.45f, 0.95f}, 9.0f),
-        Badge({1.0f, 0.8f, 0.15f}, 14.0f),  Badge({0.7f, 0.3f, 0.9f}, 11.0f),
-    };
+    // In the order of the timers' places: hoverboard, super sneakers, magnet, jetpack,
+    // multiplier, hoverbike.
+    ModulesItems::listIconItem = {HudIcons::Hoverboard(), HudIcons::Sneakers(), HudIcons::Magnet(),
+                                  HudIcons::Jetpack(),    HudIcons::Multiplier(), HudIcons::Hoverbike()};
 }
 
 }  // namespace Korvane::Dashvale

@@ -20,6 +20,7 @@
 #include "content/scenes/MysteryBoxPage.h"
 #include "content/scenes/PageShells.h"
 #include "content/scenes/ReminderAndStore.h"
+#include "content/scenes/RunFeedback.h"
 #include "content/scenes/SaveMeDialog.h"
 #include "content/scenes/RecordPage.h"
 #include "content/scenes/ResultsPage.h"
@@ -209,7 +210,9 @@ void MainGameScene::Build(engine::Scene&) {
     page->menuStreet = street;
     MenuCast(*page, *roots.Add("MenuProps"));
 
-    Interface ui = BuildInterface(roots.Add("Canvas"), *resources, *page);
+    engine::GameObject* canvas = roots.Add("Canvas");
+    Interface ui = BuildInterface(canvas, *resources, *page);
+    RunFeedback::Build(*roots.Add("RunFeedback"), *mainCamera, canvas->FindChild("Pages/containMainGame/containUIPlay"));
     MoneySide::Build(roots);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
     ReminderAndStore::Build(roots);

@@ -40,10 +40,10 @@ TEST_F(PowerUpsScreenshot, TimerPanelsShowTheirIconsAndBarsBesideTheRun) {
         ++panels;
         const glm::vec4 r = child->FindChild("Icon")->GetComponent<engine::RectTransform>()->screenRect();
         ASSERT_GT(r.z, 10.0f);
-        const glm::vec3 centre =
-            engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height,
-                                        static_cast<int>(r.x + r.z / 2), static_cast<int>(r.y + r.w / 2));
-        EXPECT_GT(centre.r + centre.g + centre.b, 200.0f) << "an icon shows on panel " << child->name;
+        // The item's picture: its drawn shape stands out from the panel behind it (the picture
+        // may leave its middle open, as the magnet's does).
+        const glm::ivec3 panelColour = At(static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1);
+        EXPECT_GT(Ink(r, panelColour), static_cast<int>(r.z * r.w * 0.15f)) << "an icon shows on panel " << child->name;
     }
     EXPECT_EQ(panels, 3);
 }
