@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
-// Device: a real output. Dummy: SDL's dummy driver (the mixer runs, nothing is heard).
-// Silent: no mixer at all; sources keep time and report playing as if heard.
+// Device: a real output (or SDL's disk driver, which writes the mix to a file). Dummy: SDL's
+// dummy driver (the mixer runs, nothing is heard). Silent: no mixer at all; sources keep time
+// and report playing as if heard.
 enum class AudioMode : unsigned char { Silent, Dummy, Device };
 
-// The process's sound output (SDL2_mixer), which every AudioSource plays through.
+// The process's sound output, which every AudioSource plays through: an SDL audio device fed
+// by our own mixer (AudioMixer: per-voice gain with headroom, the master volume, a soft-knee
+// limiter, 16-bit out), so however many sounds meet the output never clips. The callback runs
+// on SDL's audio thread and allocates nothing; every change from the game's thread is made
+// under SDL's device lock.
 //
 // Open never fails: when the preferred driver cannot be started or cannot open a device it
 // falls back to the fallback driver (SDL's dummy driver), and when that fails too it runs
@@ -56,27 +62,44 @@ class AudioSystem {
     // Voices holding a sound that is still heard (by the engine clock).
     int activeVoices() const;
 
+    // What the mixer has done since the output opened (all zero when silent).
+    AudioMixer::Meter mixMeter() const;
+    // While held, the audio thread waits before mixing its next buffer. A capture through the
+    // disk driver (which writes as fast as it may when SDL_DISKAUDIODELAY is 0) holds it
+    // while the game steps and lets go until mixMeter().frames catches up with the game's
+    // clock, which keeps the recording in time with a stepped run. Holds nest; Close lets go.
+    void HoldMixing(bool hold);
+
   private:
     friend class AudioSource;
     struct Voice {
         int channel = -1;
         uint32_t serial = 0;
     };
-    struct Chunk;
     struct Slot {
         uint32_t serial = 0;
         bool loop = false;
         bool paused = false;
-        double end = 0.0;  // engine clock
-        Chunk* chunk = nullptr;
+        double end = 0.0;   // engine clock
+        AudioClipPtr clip;  // keeps the samples the mixer reads alive
+    };
+    // Holds SDL's device lock for its lifetime (nothing when silent).
+    class DeviceLock {
+      public:
+        explicit DeviceLock(const AudioSystem& system);
+        ~DeviceLock();
+        DeviceLock(const DeviceLock&) = delete;
+        DeviceLock& operator=(const DeviceLock&) = delete;
+
+      private:
+        uint32_t device_;
     };
 
     AudioSystem();
     bool StartDriver(const std::string& driver);
-    bool OpenMixer(const Options& options);
+    bool OpenDevice(const Options& options);
     void StopDriver();
-    Chunk* ChunkFor(const AudioClipPtr& clip, float pitch, bool loop);
-    void Evict();
+    static void Callback(void* self, uint8_t* stream, int bytes);
     int PickChannel(double now) const;
     bool Owns(Voice voice) const;
 
@@ -96,10 +119,10 @@ class AudioSystem {
     float masterVolume_ = 1.0f;
     bool mute_ = false;
     uint32_t nextSerial_ = 1;
-    uint64_t useCounter_ = 0;
+    uint32_t device_ = 0;  // SDL_AudioDeviceID
+    int holds_ = 0;
     std::vector<Slot> slots_;
-    std::vector<std::unique_ptr<Chunk>> chunks_;
-    size_t chunkBytes_ = 0;
+    std::unique_ptr<AudioMixer> mixer_;
 };
 
 }  // namespace engine

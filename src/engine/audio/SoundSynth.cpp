@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/Wavetables.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,6 +15,56 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 bool Finite(float v) {
     return std::isfinite(v);
+}
+
+// The DC blocker's corner: below the lowest note of any recipe, and far below what a phone plays.
+constexpr double kDcCorner = 20.0;
+// One-shots end on a fade this long, so the blocker's settling never ends a clip on a step.
+constexpr double kEndFade = 0.003;
+
+// One pass of the one-pole high-pass y[n] = x[n] - x[n-1] + r y[n-1] from the given state.
+void HighPass(std::vector<float>& data, double r, double lastIn, double lastOut) {
+    for (float& sample : data) {
+        double in = sample;
+        lastOut = in - lastIn + r * lastOut;
+        lastIn = in;
+        sample = static_cast<float>(lastOut);
+    }
+}
+
+// Removes the offset of a clip. A loop is filtered as the endless repetition it is played as:
+// from the filter state that the loop itself leaves at its end, so the seam stays as smooth as
+// the rest and the mean over one pass is zero. A one-shot is filtered from silence, ends on a
+// short fade, and what offset remains is taken out under a raised-cosine window, which is zero
+// at both ends and so moves neither edge.
+void BlockDc(std::vector<float>& data, int rate, bool loop) {
+    const size_t n = data.size();
+    if (n < 2) return;
+    const double r = std::exp(-kTwoPi * kDcCorner / static_cast<double>(rate));
+    if (loop) {
+        std::vector<float> probe = data;
+        HighPass(probe, r, data.back(), 0.0);
+        double start = static_cast<double>(probe.back()) / (1.0 - std::pow(r, static_cast<double>(n)));
+        HighPass(data, r, data.back(), start);
+    } else {
+        HighPass(data, r, 0.0, 0.0);
+        auto fade = std::min(n, static_cast<size_t>(kEndFade * rate) + 1);
+        for (size_t i = 0; i < fade; ++i) data[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    }
+    double mean = 0.0;
+    for (float v : data) mean += v;
+    mean /= static_cast<double>(n);
+    if (loop) {
+        for (float& v : data) v = static_cast<float>(v - mean);
+        return;
+    }
+    double windowSum = 0.0;
+    auto window = [n](size_t i) {
+        return 1.0 - std::cos(kTwoPi * static_cast<double>(i) / static_cast<double>(n - 1));
+    };
+    for (size_t i = 0; i < n; ++i) windowSum += window(i);
+    const double scale = mean * static_cast<double>(n) / windowSum;
+    for (size_t i = 0; i < n; ++i) data[i] = static_cast<float>(data[i] - scale * window(i));
 }
 
 }  // namespace
@@ -83,17 +134,23 @@ float SoundSynth::NextNoise() {
     return static_cast<float>(noise_) / 2147483648.0f - 1.0f;
 }
 
-float SoundSynth::Oscillator(Waveform wave, double phase, float duty) {
-    auto p = static_cast<float>(phase);
+float SoundSynth::Oscillator(Waveform wave, double phase, double cycles, float duty) {
+    const Wavetables& tables = Wavetables::Shared();
     switch (wave) {
         case Waveform::Sine:
             return static_cast<float>(std::sin(kTwoPi * phase));
-        case Waveform::Square:
-            return p < duty ? 1.0f : -1.0f;
+        case Waveform::Square: {
+            // The difference of two saws a duty apart: a pulse high for `duty` of the cycle,
+            // band-limited like the saws and centred on zero whatever the duty (a naive pulse
+            // carries an offset of 2 duty - 1).
+            double lagged = phase - static_cast<double>(duty);
+            return tables.Sample(Wavetables::Shape::Saw, lagged + 1.0, cycles) -
+                   tables.Sample(Wavetables::Shape::Saw, phase, cycles);
+        }
         case Waveform::Triangle:
-            return 1.0f - 4.0f * std::abs(p - 0.5f);
+            return tables.Sample(Wavetables::Shape::Triangle, phase, cycles);
         case Waveform::Saw:
-            return 2.0f * p - 1.0f;
+            return tables.Sample(Wavetables::Shape::Saw, phase, cycles);
         case Waveform::Noise:
             return NextNoise();
     }
@@ -129,8 +186,9 @@ SoundSynth& SoundSynth::Add(float at, const Tone& tone) {
                 v = raw;
             }
         } else {
-            v = Oscillator(tone.wave, phase, tone.duty);
-            phase += static_cast<double>(f) / rate;
+            double cycles = static_cast<double>(f) / rate;
+            v = Oscillator(tone.wave, phase, cycles, tone.duty);
+            phase += cycles;
             phase -= std::floor(phase);
         }
         mix_[start + i] += v * tone.volume * EnvelopeAt(tone.envelope, t, tone.duration);
@@ -146,6 +204,7 @@ AudioClipPtr SoundSynth::Build(std::string name, float peak) const {
         for (size_t i = n; i < out.size(); ++i) out[i % n] += out[i];
         out.resize(n);
     }
+    BlockDc(out, rate_, fixedLength_ > 0.0f);
     float highest = 0.0f;
     for (float s : out) highest = std::max(highest, std::abs(s));
     peak = std::clamp(peak, 0.0f, 1.0f);

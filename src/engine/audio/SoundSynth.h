@@ -34,9 +34,10 @@ struct Tone {
     float vibratoDepth = 0.0f;  // and its depth, as a share of the frequency
 };
 
-// Builds effects and music from tones mixed into a mono buffer. Noise comes from the synth's own
-// seeded generator, so the same script always makes the same clip and the game's random
-// sequence is left alone.
+// Builds effects and music from tones mixed into a mono buffer. Saw, square and triangle are
+// band-limited (Wavetables), so no partial passes Nyquist and folds back; the square is centred
+// on zero at any duty. Noise comes from the synth's own seeded generator, so the same script
+// always makes the same clip and the game's random sequence is left alone.
 class SoundSynth {
   public:
     explicit SoundSynth(int sampleRate = 44100, uint32_t seed = 0x2545F491u);
@@ -44,20 +45,22 @@ class SoundSynth {
     // Mixes a tone starting `at` seconds in. Bad values (negative times, no duration, volume
     // out of 0..1) are refused with a log line.
     SoundSynth& Add(float at, const Tone& tone);
-    // Fixes the length of the result. Sound past it is folded back onto the start, which makes
-    // seamless music loops from notes that ring over the loop point.
+    // Fixes the length of the result and makes it a loop: sound past it is folded back onto the
+    // start, so notes ringing over the loop point carry on into the next pass without a seam.
     SoundSynth& SetLength(float seconds);
     float length() const;
     void Clear();
 
-    // The mix as a clip. When the peaks pass `peak` the whole mix is scaled down to it.
+    // The mix as a clip, its offset removed (a 20 Hz high-pass, run round the loop for a fixed
+    // length, and the remaining mean taken out), so it averages zero. When the peaks pass
+    // `peak` the whole mix is scaled down to it.
     AudioClipPtr Build(std::string name, float peak = 0.9f) const;
 
     // Frequency of a MIDI note (69 is A4, 440 Hz; 60 is middle C).
     static float NoteFrequency(int midiNote);
 
   private:
-    float Oscillator(Waveform wave, double phase, float duty);
+    float Oscillator(Waveform wave, double phase, double cycles, float duty);
     float NextNoise();
     static float EnvelopeAt(const Envelope& e, float t, float duration);
     bool Check(float at, const Tone& tone) const;

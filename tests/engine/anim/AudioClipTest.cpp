@@ -127,7 +127,7 @@ TEST(SoundSynth, FixedLengthFoldsTheTailOntoTheStartForSeamlessLoops) {
     AudioClipPtr loop = synth.Build("MusicMenu");
     EXPECT_EQ(loop->samples(), 8000u);
     EXPECT_NEAR(Peak(*loop, 0.0f, 0.2f), 0.5f, 0.01f);
-    EXPECT_LT(Peak(*loop, 0.3f, 0.7f), 1e-6f);
+    EXPECT_LT(Peak(*loop, 0.3f, 0.7f), 1e-4f) << "silent but for the DC blocker settling";
 
     SoundSynth loud(8000);
     for (int i = 0; i < 4; ++i) loud.Add(0.0f, Tone{.frequency = 100.0f, .duration = 0.5f, .volume = 1.0f});
