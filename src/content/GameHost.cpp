@@ -118,7 +118,7 @@ bool GameHost::Start(std::string& error) {
         interface_ = std::make_unique<engine::UIRenderer>(*world_);
     }
     engine::AudioSystem::Options audio;
-    audio.openDevice = options_.render;
+    audio.openDevice = options_.render || options_.soundOutput;
     engine::AudioSystem::Instance().Open(audio);
     if (options_.sounds) GameSounds::Shared().FillModules();
     MoneySide::Options money;

@@ -36,6 +36,9 @@ class GameHost {
         int height = 960;
         uint32_t seed = 0;   // 0: keep the random generator's state
         bool sounds = true;  // give Modules its sound clips (made once, then read from the cache)
+        // Open the sound output in a headless run too (rendering runs always do); the driver
+        // is SDL's choice, e.g. SDL_AUDIODRIVER=disk to record the mix to a file.
+        bool soundOutput = false;
         std::string firstScene = "Loading";
         // Whether the embedded back end may start when the settings name no back end.
         bool embeddedBackend = true;

@@ -10,13 +10,16 @@ namespace testsupport {
 
 // The magnitude spectrum of `size` samples from `from` (size a power of two) under a
 // four-term Blackman-Harris window, whose side lobes (-92 dB) sit below anything a 16-bit clip
-// holds, in dB relative to the strongest bin. Bin i is at i * rate / size.
-inline std::vector<float> SpectrumDb(const float* from, size_t size) {
+// holds, in dB: relative to the strongest bin, or with `fullScale` relative to a full-scale
+// sine. Bin i is at i * rate / size.
+inline std::vector<float> SpectrumDb(const float* from, size_t size, bool fullScale = false) {
     std::vector<std::complex<double>> x(size);
+    double windowSum = 0.0;
     for (size_t i = 0; i < size; ++i) {
         double t = 2.0 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(size - 1);
         double w = 0.35875 - 0.48829 * std::cos(t) + 0.14128 * std::cos(2 * t) - 0.01168 * std::cos(3 * t);
         x[i] = from[i] * w;
+        windowSum += w;
     }
     // Iterative radix-2 FFT.
     for (size_t i = 1, j = 0; i < size; ++i) {
@@ -41,6 +44,7 @@ inline std::vector<float> SpectrumDb(const float* from, size_t size) {
     std::vector<float> db(size / 2 + 1);
     double top = 1e-30;
     for (size_t i = 0; i < db.size(); ++i) top = std::max(top, std::abs(x[i]));
+    if (fullScale) top = windowSum / 2.0;
     for (size_t i = 0; i < db.size(); ++i)
         db[i] = static_cast<float>(20.0 * std::log10(std::max(std::abs(x[i]), 1e-30) / top));
     return db;

@@ -82,9 +82,9 @@ void PoFar(ToneScript& s) {
 
 // Whistles sit lower than other effects: their pitch is where the ear is most sensitive.
 constexpr std::array kRecipes{
-    SoundRecipe{"audioPoStart", "audioPoStart", SoundKind::Effect, 0.5f, PoStart},
-    SoundRecipe{"audioPoNear", "audioPoNear", SoundKind::Effect, 0.7f, PoNear},
-    SoundRecipe{"audioPoFar", "audioPoFar", SoundKind::Effect, 0.45f, PoFar},
+    SoundRecipe{"audioPoStart", "audioPoStart", SoundKind::Effect, 0.39f, PoStart},
+    SoundRecipe{"audioPoNear", "audioPoNear", SoundKind::Effect, 0.54f, PoNear},
+    SoundRecipe{"audioPoFar", "audioPoFar", SoundKind::Effect, 0.35f, PoFar},
 };
 
 }  // namespace

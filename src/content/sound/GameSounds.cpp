@@ -17,7 +17,8 @@ namespace Korvane::Dashvale {
 namespace {
 
 // Bumped when what a recipe means changes outside its notes (the rendering, the file layout).
-constexpr uint32_t kFormatVersion = 1;
+// 2: band-limited oscillators, DC-free clips, peaks at most -3 dBFS.
+constexpr uint32_t kFormatVersion = 2;
 
 std::array<std::span<const SoundRecipe>, 4> Books() {
     return {InterfaceSoundRecipes::List(), RunSoundRecipes::List(), ChaserSoundRecipes::List(),

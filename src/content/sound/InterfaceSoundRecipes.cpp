@@ -84,11 +84,11 @@ void BonusText(ToneScript& s) {
 }
 
 constexpr std::array kRecipes{
-    SoundRecipe{"audioButton", "audioButton", SoundKind::Effect, 0.55f, Button},
-    SoundRecipe{"audioTapPlay", "audioTapPlay", SoundKind::Effect, 0.75f, TapPlay},
-    SoundRecipe{"audioOpenBox", "audioOpenBox", SoundKind::Effect, 0.8f, OpenBox},
-    SoundRecipe{"audioShowMessage", "audioShowMessage", SoundKind::Effect, 0.6f, ShowMessage},
-    SoundRecipe{"audioBonusText", "audioBonusText", SoundKind::Effect, 0.8f, BonusText},
+    SoundRecipe{"audioButton", "audioButton", SoundKind::Effect, 0.43f, Button},
+    SoundRecipe{"audioTapPlay", "audioTapPlay", SoundKind::Effect, 0.58f, TapPlay},
+    SoundRecipe{"audioOpenBox", "audioOpenBox", SoundKind::Effect, 0.62f, OpenBox},
+    SoundRecipe{"audioShowMessage", "audioShowMessage", SoundKind::Effect, 0.47f, ShowMessage},
+    SoundRecipe{"audioBonusText", "audioBonusText", SoundKind::Effect, 0.62f, BonusText},
 };
 
 }  // namespace

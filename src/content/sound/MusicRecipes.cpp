@@ -52,8 +52,8 @@ void Bonus(ToneScript& script) {
 }
 
 constexpr std::array kRecipes{
-    SoundRecipe{"audioBackgrond", "audioBackgrond", SoundKind::Music, 0.7f, Menu},
-    SoundRecipe{"audioRoadBonus", "audioRoadBonus", SoundKind::Music, 0.7f, Bonus},
+    SoundRecipe{"audioBackgrond", "audioBackgrond", SoundKind::Music, 0.54f, Menu},
+    SoundRecipe{"audioRoadBonus", "audioRoadBonus", SoundKind::Music, 0.54f, Bonus},
 };
 
 }  // namespace

@@ -13,8 +13,8 @@ struct SoundRecipe {
     std::string_view name;
     std::string_view clipName;
     SoundKind kind = SoundKind::Effect;
-    // Peak the finished clip is scaled to: frequent or small sounds sit lower so a busy run
-    // does not tire the ear, music sits under the effects.
+    // Peak the finished clip is scaled to, at most -3 dBFS (ToneScript::kMaxPeak): frequent or
+    // small sounds sit lower so a busy run does not tire the ear, music sits under the effects.
     float level = 0.8f;
     void (*compose)(ToneScript& script) = nullptr;
 };

@@ -84,7 +84,7 @@ engine::AudioClipPtr ToneScript::Render(std::string name, int sampleRate, uint32
     float peak = 0.0f;
     for (float s : samples) peak = std::max(peak, std::abs(s));
     if (peak <= 0.0f) return nullptr;
-    float gain = std::clamp(level, 0.0f, 1.0f) / peak;
+    float gain = std::clamp(level, 0.0f, kMaxPeak) / peak;
     for (float& s : samples) s *= gain;
     return engine::AudioClip::FromFloat(std::move(name), sampleRate, 1, std::move(samples));
 }

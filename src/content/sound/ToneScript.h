@@ -16,6 +16,8 @@ class ToneScript {
     // Every tone gets at least this much fade at both ends: a hard edge is a click.
     static constexpr float kMinAttack = 0.002f;
     static constexpr float kMinRelease = 0.004f;
+    // No clip peaks above -3 dBFS: the mixer counts on that headroom.
+    static constexpr float kMaxPeak = 0.7079f;
 
     void Add(float at, engine::Tone tone);
     // Fixes the length; sound ringing past it folds onto the start (seamless loops).
@@ -27,7 +29,7 @@ class ToneScript {
     size_t FrameCount(int sampleRate) const;
     // Changes with any note, any of its settings, their order or the fixed length.
     uint64_t Hash() const;
-    // The mix, scaled so its highest peak is `level`; null when nothing sounds.
+    // The mix, scaled so its highest peak is `level` (at most kMaxPeak); null when nothing sounds.
     engine::AudioClipPtr Render(std::string name, int sampleRate, uint32_t seed, float level) const;
 
   private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SoundTestFolder.h"
+#include "Spectrogram.h"
 #include "content/sound/GameSounds.h"
 #include "engine/core/Log.h"
 #include "meta/Modules.h"
@@ -25,6 +26,16 @@ constexpr float kEffectMin = 0.05f, kEffectMax = 1.2f;
 constexpr float kMusicMin = 8.0f, kMusicMax = 16.0f;
 // -40 dB: a first or last sample above it is heard as a click.
 constexpr float kSilentEdge = 0.01f;
+// An offset of half a percent of full scale: inaudible, and no headroom worth speaking of.
+constexpr double kMostOffset = 0.005;
+// -3 dBFS: the mixer's headroom starts from there.
+const float kMostPeak = std::pow(10.0f, -3.0f / 20.0f);
+
+double Mean(const std::vector<float>& d) {
+    double sum = 0.0;
+    for (float v : d) sum += v;
+    return sum / static_cast<double>(d.size());
+}
 
 float Peak(const AudioClip& clip) {
     float peak = 0.0f;
@@ -105,7 +116,7 @@ TEST_F(GameSoundsClips, ThePickUpSoundsExistAndTheCoinCarriesTheNameOfTheCoinPit
     EXPECT_EQ(sounds->GetClip("coin")->name, "EatCoin");
 }
 
-TEST_F(GameSoundsClips, EveryClipIsMadeWithoutErrorsWithinItsLengthAndLevelAndWithoutEdgeClicks) {
+TEST_F(GameSoundsClips, EveryClipIsMadeWithoutErrorsWithinItsLengthAndHeadroomWithoutOffsetOrEdgeClicks) {
     EXPECT_EQ(errorsAfter, errorsBefore) << "a recipe wrote a tone the synthesiser refused";
     std::set<std::vector<float>> seen;
     for (std::string_view name : GameSounds::Names()) {
@@ -119,8 +130,9 @@ TEST_F(GameSoundsClips, EveryClipIsMadeWithoutErrorsWithinItsLengthAndLevelAndWi
         EXPECT_GE(clip->length(), music ? kMusicMin : kEffectMin);
         EXPECT_LE(clip->length(), music ? kMusicMax : kEffectMax);
         float peak = Peak(*clip);
-        EXPECT_LE(peak, 1.0f);
+        EXPECT_LE(peak, kMostPeak) << "leaves the mix less than 3 dB of headroom";
         EXPECT_NEAR(peak, GameSounds::Recipe(name)->level, 1e-3f) << "not normalised to its level";
+        EXPECT_LT(std::abs(Mean(clip->data())), kMostOffset) << "carries an offset";
         if (!music) {
             EXPECT_LT(std::abs(clip->data().front()), kSilentEdge);
             EXPECT_LT(std::abs(clip->data().back()), kSilentEdge);
@@ -136,19 +148,39 @@ TEST_F(GameSoundsClips, MusicLoopsJoinWithoutAClickAndPlayOnThroughTheLoopPoint)
         ASSERT_TRUE(clip);
         const std::vector<float>& d = clip->data();
         const size_t n = d.size();
-        std::vector<float> steps(n - 1);
-        for (size_t i = 1; i < n; ++i) steps[i - 1] = std::abs(d[i] - d[i - 1]);
-        std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000),
-                         steps.end());
-        float usualStep = steps[steps.size() * 999 / 1000];
-        float joinStep = std::abs(d.front() - d.back());
-        EXPECT_LE(joinStep, usualStep) << "the jump from the last sample to the first stands out";
-        EXPECT_LT(joinStep, 0.05f);
+        // The step from the last sample to the first against the clip's typical step (the root
+        // mean square of all its steps) and against the steps of the 10 ms either side of the
+        // seam: a click stands out from both.
+        double squares = 0.0;
+        for (size_t i = 1; i < n; ++i) squares += static_cast<double>(d[i] - d[i - 1]) * (d[i] - d[i - 1]);
+        auto typical = static_cast<float>(std::sqrt(squares / static_cast<double>(n - 1)));
+        const auto near = static_cast<size_t>(GameSounds::kSampleRate / 100);
+        std::vector<float> around;
+        for (size_t i = 1; i < near; ++i) {
+            around.push_back(std::abs(d[i] - d[i - 1]));
+            around.push_back(std::abs(d[n - i] - d[n - i - 1]));
+        }
+        std::sort(around.begin(), around.end());
+        float join = std::abs(d.front() - d.back());
+        EXPECT_LE(join, typical) << "the jump from the last sample to the first stands out";
+        EXPECT_LE(join, around[around.size() * 9 / 10]) << "the seam steps further than the music around it";
         // Sound on both sides of the loop point: a loop that fades out and in again is not seamless.
         const auto quarter = static_cast<size_t>(GameSounds::kSampleRate / 4);
         float whole = Rms(d, 0, n);
         EXPECT_GT(Rms(d, 0, quarter), 0.3f * whole);
         EXPECT_GT(Rms(d, n - quarter, n), 0.3f * whole);
+    }
+}
+
+// Writes <build>/sound/<name>.png for each music loop, to be looked at (Spectrogram.h says how
+// to read them); the oscillators' own test shows that no partial folds back.
+TEST_F(GameSoundsClips, SpectrogramsOfTheMusicLoopsAreWritten) {
+    const std::filesystem::path folder = std::filesystem::path(DASHVALE_BINARY_DIR) / "sound";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"audioBackgrond", "audioRoadBonus"}) {
+        const std::string path = (folder / (std::string(name) + ".png")).string();
+        EXPECT_TRUE(soundtest::WriteSpectrogram(*sounds->GetClip(name), path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 }
 
