@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <stdlib.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <chrono>
@@ -33,7 +37,8 @@ void StartRun(Korvane::Dashvale::GameHost& host) {
     for (int i = 0; i < 60; ++i) host.Step(kDt);
     Modules::gameGuide = "NO";
     Modules::bonusFirst = 1;
-    Modules::totalSkis = 40;  // the inventory a seasoned player brings
+    Modules::totalSkis = 40;  // the inventory a seasoned player brings, saved as theirs is
+    Modules::SaveSkis();
     engine::Input::QueueKey(engine::KeyCode::Return, true);
     host.Step(kDt);
     engine::Input::QueueKey(engine::KeyCode::Return, false);
@@ -46,6 +51,23 @@ double PeakKiB() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr);
     return 0.0;
+}
+
+// With DASHVALE_ALLOC_TRACE set, every allocation of a timed frame prints its call stack to
+// stderr as "alloc <size>: <object>+<offset> ..." (offsets for addr2line -f -C -e <object>).
+void PrintAllocation(std::size_t size) {
+    void* frames[24];
+    const int n = ::backtrace(frames, 24);
+    std::fprintf(stderr, "alloc %zu:", size);
+    for (int i = 2; i < n; ++i) {
+        Dl_info info{};
+        if (::dladdr(frames[i], &info) && info.dli_fname)
+            std::fprintf(stderr, " %s+%#lx", info.dli_fname,
+                         static_cast<unsigned long>(static_cast<char*>(frames[i]) - static_cast<char*>(info.dli_fbase)));
+        else
+            std::fprintf(stderr, " %p", frames[i]);
+    }
+    std::fprintf(stderr, "\n");
 }
 
 double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
@@ -78,13 +100,16 @@ void BM_GameRunMinute(benchmark::State& state) {
     std::vector<double> steps;
     steps.reserve(kFrames);
     double pilotMs = 0.0;
+    const bool trace = std::getenv("DASHVALE_ALLOC_TRACE") != nullptr;
     for (auto _ : state) {
         for (int frame = 0; frame < kFrames && Korvane::Dashvale::Autopilot::RunOn(); ++frame) {
             const auto t0 = std::chrono::steady_clock::now();
             pilot.BeforeFrame(kDt);
             const auto t1 = std::chrono::steady_clock::now();
             const long before = alloc_counter::Count();
+            if (trace) alloc_counter::SetHook(PrintAllocation);
             host.Step(kDt);
+            alloc_counter::SetHook(nullptr);
             allocs += alloc_counter::Count() - before;
             const auto t2 = std::chrono::steady_clock::now();
             pilotMs += Millis(t0, t1);

@@ -6,31 +6,43 @@
 
 namespace {
 std::atomic<long> allocations{0};
+std::atomic<alloc_counter::Hook> hook{nullptr};
+thread_local bool inHook = false;
+
+void Counted(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (alloc_counter::Hook h = hook.load(std::memory_order_relaxed); h && !inHook) {
+        inHook = true;  // the hook may allocate (a backtrace does); those are not reported again
+        h(size);
+        inHook = false;
+    }
 }
+}  // namespace
 
 namespace alloc_counter {
 long Count() { return allocations.load(std::memory_order_relaxed); }
+void SetHook(Hook h) { hook.store(h, std::memory_order_relaxed); }
 }  // namespace alloc_counter
 
 // Kept in its own translation unit so the replacement is never inlined into callers.
 void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted(size);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 // The nothrow forms too: left to the runtime (AddressSanitizer's, under the sanitizers), their
 // blocks would come back to the free() below as a mismatched pair.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted(size);
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    Counted(size);
     return std::malloc(size ? size : 1);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -134,6 +134,10 @@ void BonusRoadRun::Release(HeroController& runner) {
     ShowMessageBonusRoad(2);
 }
 
+void BonusRoadRun::Prepare(const HeroController& runner) {
+    hidden_.reserve(runner.gameObject()->children().size());
+}
+
 void BonusRoadRun::ShowHero(HeroController& runner, bool show) {
     engine::GameObject* hero = runner.gameObject();
     auto* shadow = hero->GetComponent<ShadowFixed>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/HighItemsController.h"
 #include "game/TerrainInformation.h"
 
 namespace Korvane::Dashvale {
@@ -42,6 +43,7 @@ void CreatePoolTerrains::BuildOne() {
         engine::GameObject* segment = engine::GameObject::Instantiate(*original, gameObject());
         segment->transform()->SetLocalPosition(glm::vec3(0.0f));
         if (auto* info = segment->GetComponent<TerrainInformation>()) info->GetStart();
+        if (const HighItemsController* sky = HighItemsController::Instance()) sky->PrepareSegment(*segment);
         segment->SetActive(false);
         built = segment;
     } else {

@@ -1,5 +1,7 @@
 #include "game/HighItemsController.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/ItemInformation.h"
@@ -66,6 +68,11 @@ void HighItemsController::ResetAllItems() {
     for (const ObjectRef& item : listItems) Hide(item, gameObject());
 }
 
+bool HighItemsController::Sparkle(const engine::GameObject& object) const {
+    return std::any_of(listParCoins.begin(), listParCoins.end(),
+                       [&](const ObjectRef& ref) { return ref.get() == &object; });
+}
+
 engine::GameObject* HighItemsController::FirstIdle(const std::vector<ObjectRef>& pool) {
     for (const ObjectRef& ref : pool) {
         engine::GameObject* effect = ref.get();
@@ -77,8 +84,16 @@ engine::GameObject* HighItemsController::FirstIdle(const std::vector<ObjectRef>&
 }
 
 void HighItemsController::PlayEffectCoin(engine::GameObject* parent) {
-    engine::GameObject* effect = FirstIdle(listParCoins);
-    if (!effect || !parent) return;
+    if (!parent) return;
+    // A sparkle that played out stays where it was until it is taken again: one still on this
+    // pick-up (passed and come round with its segment) plays again there, so that a pick-up
+    // never holds more than one.
+    engine::GameObject* effect = nullptr;
+    for (const auto& child : parent->children())
+        if (const auto* player = child->GetComponent<PlayParticle>(); player && !player->IsPlay() && Sparkle(*child))
+            effect = child.get();
+    if (!effect) effect = FirstIdle(listParCoins);
+    if (!effect) return;
     effect->SetParent(parent, false);
     effect->transform()->SetLocalPosition(glm::vec3(0.0f));
     effect->SetActive(true);
@@ -195,6 +210,17 @@ bool HighItemsController::Place(engine::GameObject& item, float x) {
     item.SetActive(true);
     if (auto* info = item.GetComponent<ItemInformation>()) info->CallStart();
     return true;
+}
+
+void HighItemsController::PrepareSegment(engine::GameObject& segment) const {
+    segment.ReserveChildren(segment.children().size() + listCoins.size() + listItems.size());
+    // Each pick-up takes a sparkle as a child when it comes near (PlayEffectCoin).
+    auto withSparkle = [](engine::GameObject* item) {
+        if (item) item->ReserveChildren(item->children().size() + 1);
+    };
+    for (ItemInformation* item : segment.GetComponentsInChildren<ItemInformation>(true)) withSparkle(item->gameObject());
+    for (const ObjectRef& coin : listCoins) withSparkle(coin.get());
+    for (const ObjectRef& item : listItems) withSparkle(item.get());
 }
 
 engine::GameObject* HighItemsController::LastSegment() const {

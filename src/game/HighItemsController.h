@@ -36,6 +36,9 @@ class HighItemsController : public engine::Component {
     static HighItemsController* Instance();
 
     void ResetAllItems();
+    // Room on a pooled track segment for every coin and power-up of the sky that may be placed
+    // on it, and on every pick-up for its sparkle, so that neither allocates mid-run.
+    void PrepareSegment(engine::GameObject& segment) const;
     // The first idle sparkle goes under `parent` at its origin; none idle: no sparkle.
     void PlayEffectCoin(engine::GameObject* parent);
     // The first idle effect moves to the point and plays with its sound; none idle: dropped.
@@ -53,6 +56,7 @@ class HighItemsController : public engine::Component {
     bool Place(engine::GameObject& item, float x);
     engine::GameObject* LastSegment() const;
     static engine::GameObject* FirstIdle(const std::vector<ObjectRef>& pool);
+    bool Sparkle(const engine::GameObject& object) const;
     static void Hide(const ObjectRef& object, engine::GameObject* home);
 
     std::vector<int> freeItems_;

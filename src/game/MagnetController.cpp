@@ -26,6 +26,8 @@ bool VisibleCoin(const engine::GameObject& object) {
 
 }  // namespace
 
+MagnetController::MagnetController() { found_.reserve(kScanRoom); }
+
 // The scan buffer is the copy's own.
 MagnetController::MagnetController(const MagnetController& other)
     : engine::Component(other),
@@ -33,7 +35,9 @@ MagnetController::MagnetController(const MagnetController& other)
       speedMove(other.speedMove),
       radiusEnd(other.radiusEnd),
       typeMagnet(other.typeMagnet),
-      oldTime(other.oldTime) {}
+      oldTime(other.oldTime) {
+    found_.reserve(kScanRoom);
+}
 
 bool MagnetController::Acts() const {
     // After a crash a pulled coin would only be dropped again, hidden.

@@ -19,7 +19,7 @@ class MagnetController : public engine::Component {
     // Scans run no more often than this (seconds of game time).
     static constexpr float kScanInterval = 0.1f;
 
-    MagnetController() = default;
+    MagnetController();
     MagnetController(const MagnetController& other);
 
     float radiusMagnet = 10.0f;
@@ -36,6 +36,9 @@ class MagnetController : public engine::Component {
     bool Acts() const;
     bool Takes(const engine::GameObject& coin, const engine::GameObject* hero) const;
 
+    // Room for a scan of a crowded stretch of track, made with the controller so that a scan in
+    // the run allocates nothing.
+    static constexpr size_t kScanRoom = 256;
     std::vector<engine::Collider*> found_;
 };
 

@@ -99,8 +99,8 @@ void PowerUps::Update() {
     PrepareSpares();
 }
 
-// Every gear model and timer panel a run may need, made on the menu: a power-up's start in
-// the run switches on what is there.
+// Every gear model, timer panel and hero effect a run may need, made on the menu: a power-up's
+// start in the run switches on what is there.
 void PowerUps::PrepareSpares() {
     HeroController* hero = Runner();
     if (!hero) return;
@@ -112,6 +112,10 @@ void PowerUps::PrepareSpares() {
     ModulesItems::PrepareModelUseItem(tran, hero->codeBody, Modules::itemCable.get(), "Cable");
     ModulesItems::PrepareModelUseItem(tran, hero->codeBody, hero->mySkis.get(), "Skis");
     ModulesItems::PreparePanels(kSparePanels);
+    if (auto* road = GetComponent<BonusRoadRun>()) road->Prepare(*hero);
+    for (const Modules::SceneRef* effect : {&Modules::parSpeedFly, &Modules::parSkisCollider, &Modules::parReborn})
+        if (engine::GameObject* object = effect->get())
+            if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->Reserve();
 }
 
 // --- starts ----------------------------------------------------------------------------------------

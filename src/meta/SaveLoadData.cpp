@@ -103,13 +103,23 @@ std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::stri
 }
 
 std::string SaveLoadData::Shift(std::string_view text, std::string_view khoa, int direction) {
-    std::vector<int> shifts = ViTriPhanTuKhoa(text, khoa);
     std::string out;
     out.reserve(text.size());
+    // The shifts of ViTriPhanTuKhoa, drawn one by one instead of into a list: the key's
+    // characters outside the alphabet are skipped, and past the last usable one a shift is 0.
+    size_t keyAt = 0;
+    auto nextShift = [&]() {
+        while (!khoa.empty() && keyAt < text.size()) {
+            const int position = PositionOf(khoa[keyAt++ % khoa.size()]);
+            if (position >= 0) return position;
+        }
+        return 0;
+    };
     for (size_t i = 0; i < text.size(); ++i) {
+        const int shift = nextShift();
         int position = PositionOf(text[i]);
         if (position < 0) continue;
-        int shifted = (position + direction * shifts[i]) % kAlphabetSize;
+        int shifted = (position + direction * shift) % kAlphabetSize;
         if (shifted < 0) shifted += kAlphabetSize;
         out += banKyTu[static_cast<size_t>(shifted)];
     }

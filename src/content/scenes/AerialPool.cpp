@@ -84,6 +84,7 @@ GameObject* Effect(GameObject* pool, const std::string& name, const Burst& b, en
     system->spreadAngle = 180.0f;
     system->simulationSpace = b.space;
     system->additive = true;
+    system->Reserve();
     return effect;
 }
 

@@ -56,17 +56,19 @@ bool Component::CallMethod(std::string_view method) {
 void Component::Invoke(std::string_view method, float delaySeconds) {
     World* world = World::Current();
     if (!world) return;
-    if (!FindMethod(method)) {
+    const Method* m = FindMethod(method);
+    if (!m) {
         Log::Error("Invoke: no method named '" + std::string(method) + "' on " + name);
         return;
     }
-    world->scheduler_.Add(this, method, world->gameTime_ + std::max(0.0f, delaySeconds), -1.0f);
+    world->scheduler_.Add(this, m->name, world->gameTime_ + std::max(0.0f, delaySeconds), -1.0f);
 }
 
 void Component::InvokeRepeating(std::string_view method, float firstDelay, float interval) {
     World* world = World::Current();
     if (!world) return;
-    if (!FindMethod(method)) {
+    const Method* m = FindMethod(method);
+    if (!m) {
         Log::Error("InvokeRepeating: no method named '" + std::string(method) + "' on " + name);
         return;
     }
@@ -74,7 +76,7 @@ void Component::InvokeRepeating(std::string_view method, float firstDelay, float
         Log::Error("InvokeRepeating: interval must be positive for '" + std::string(method) + "'");
         return;
     }
-    world->scheduler_.Add(this, method, world->gameTime_ + std::max(0.0f, firstDelay), interval);
+    world->scheduler_.Add(this, m->name, world->gameTime_ + std::max(0.0f, firstDelay), interval);
 }
 
 void Component::CancelInvoke() {

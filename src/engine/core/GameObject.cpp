@@ -230,6 +230,7 @@ std::shared_ptr<GameObject> GameObject::CloneTree(CloneContext& context) const {
         context.copies[component.get()] = c;
         copy->components_.push_back(std::move(c));
     }
+    copy->children_.reserve(children_.capacity());
     for (auto& child : children_) {
         auto c = child->CloneTree(context);
         c->parent_ = copy.get();

@@ -49,6 +49,9 @@ public:
     // A child path "A/B/C", name by name from this object.
     GameObject* FindChild(std::string_view path) const;
     void SetParent(GameObject* parent, bool worldPositionStays = true);
+    // Room for this many children, so that objects a pool later hangs below this one (a coin's
+    // sparkle, coins placed on a track segment) come without allocating. Copies keep the room.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     // Counts SetParent calls that moved an object to another parent, in any world: caches of
     // what hangs below what (the physics' owner of each collider) look again when it changes.
     static uint64_t reparentCount() { return reparentCount_; }

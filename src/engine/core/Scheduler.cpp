@@ -14,14 +14,8 @@ Scheduler::Scheduler() {
     due_.reserve(256);
 }
 
-const std::string* Scheduler::Name(std::string_view method) {
-    for (const std::string& name : names_)
-        if (name == method) return &name;
-    return &names_.emplace_back(method);
-}
-
-void Scheduler::Add(Component* owner, std::string_view method, double due, float interval) {
-    entries_.push_back({owner, Name(method), due, interval, nextSequence_++, true});
+void Scheduler::Add(Component* owner, const std::string& method, double due, float interval) {
+    entries_.push_back({owner, &method, due, interval, nextSequence_++, true});
 }
 
 void Scheduler::Cancel(const Component* owner) {
@@ -32,7 +26,7 @@ void Scheduler::Cancel(const Component* owner) {
 
 void Scheduler::Cancel(const Component* owner, std::string_view method) {
     for (auto& e : entries_)
-        if (e.owner == owner && *e.method == method) e.live = false;
+        if (e.live && e.owner == owner && *e.method == method) e.live = false;
     Compact();
 }
 

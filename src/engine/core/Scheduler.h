@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,9 @@ class Component;
 class Scheduler {
 public:
     Scheduler();
-    void Add(Component* owner, std::string_view method, double due, float interval);
+    // `method` is the owner's own registered name: it lives as long as the owner, and a
+    // destroyed owner's calls are cancelled (World), so entries keep a pointer to it.
+    void Add(Component* owner, const std::string& method, double due, float interval);
     void Cancel(const Component* owner);
     void Cancel(const Component* owner, std::string_view method);
     bool IsScheduled(const Component* owner, std::string_view method) const;
@@ -26,18 +27,14 @@ public:
 private:
     struct Entry {
         Component* owner;
-        const std::string* method;  // in names_
+        const std::string* method;  // the owner's registered name
         double due;
         float interval;  // < 0: once
         uint64_t sequence;
         bool live;
     };
     void Compact();
-    const std::string* Name(std::string_view method);
     std::vector<Entry> entries_;
-    // Every method name ever scheduled, once: an Invoke in the middle of a run asks for no
-    // memory (names longer than a short string would), and entries copy a pointer.
-    std::deque<std::string> names_;
     std::vector<size_t> due_;  // scratch, reused every frame
     uint64_t nextSequence_ = 0;
     bool running_ = false;

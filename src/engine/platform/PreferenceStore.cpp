@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/StoragePaths.h"
@@ -118,6 +120,13 @@ struct PreferenceStore::Impl {
     void ReportSaveFailure(const PreferenceFile::Error& error);
     void MarkChanged(std::string_view key, std::optional<PreferenceFile::Value> value);
     template <class T>
+    void Set(std::string_view key, const T& value);
+    // Written changes keep their map nodes for the next ones: a save in the middle of a run
+    // (a hoverboard spent) then allocates nothing for its keys.
+    void RecyclePending();
+    static constexpr size_t kSpareNodes = 64;
+    std::vector<PreferenceFile::Changes::node_type> spareNodes;
+    template <class T>
     const T* Find(std::string_view key) const {
         auto it = values.find(key);
         return it == values.end() ? nullptr : std::get_if<T>(&it->second);
@@ -220,6 +229,47 @@ void PreferenceStore::Impl::MarkChanged(std::string_view key, std::optional<Pref
         it->second = std::move(value);
 }
 
+namespace {
+// Stores `value` in `slot`, reusing the string already there when the slot holds one.
+template <class T>
+void Put(PreferenceFile::Value& slot, const T& value) {
+    if constexpr (std::is_same_v<T, std::string_view>) {
+        if (auto* text = std::get_if<std::string>(&slot))
+            text->assign(value);
+        else
+            slot = std::string(value);
+    } else {
+        slot = value;
+    }
+}
+}  // namespace
+
+template <class T>
+void PreferenceStore::Impl::Set(std::string_view key, const T& value) {
+    if (auto it = values.find(key); it != values.end())
+        Put(it->second, value);
+    else
+        Put(values.try_emplace(std::string(key)).first->second, value);
+    auto it = pending.find(key);
+    if (it == pending.end() && !spareNodes.empty()) {
+        PreferenceFile::Changes::node_type node = std::move(spareNodes.back());
+        spareNodes.pop_back();
+        node.key().assign(key);
+        it = pending.insert(std::move(node)).position;
+    }
+    if (it == pending.end()) it = pending.try_emplace(std::string(key)).first;
+    if (!it->second) it->second.emplace();
+    Put(*it->second, value);
+}
+
+void PreferenceStore::Impl::RecyclePending() {
+    if (spareNodes.capacity() < kSpareNodes) spareNodes.reserve(kSpareNodes);
+    while (!pending.empty()) {
+        auto node = pending.extract(pending.begin());
+        if (spareNodes.size() < kSpareNodes) spareNodes.push_back(std::move(node));
+    }
+}
+
 PreferenceStore::PreferenceStore() : PreferenceStore(DefaultPath()) {}
 
 PreferenceStore::PreferenceStore(const std::string& path) : _impl(std::make_unique<Impl>()) {
@@ -265,18 +315,15 @@ const std::string& PreferenceStore::Path() const {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    _impl->values.insert_or_assign(std::string(key), value);
-    _impl->MarkChanged(key, value);
+    _impl->Set(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    _impl->values.insert_or_assign(std::string(key), value);
-    _impl->MarkChanged(key, value);
+    _impl->Set(key, value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    _impl->values.insert_or_assign(std::string(key), std::string(value));
-    _impl->MarkChanged(key, std::string(value));
+    _impl->Set(key, value);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
@@ -327,7 +374,7 @@ bool PreferenceStore::Save() {
         s.ReportSaveFailure(error);
         return false;
     }
-    s.pending.clear();
+    s.RecyclePending();
     s.clearAll = false;
     if (s.faultReported) Log::Info("Preferences: " + s.path + " can be written again; nothing was lost");
     s.faultReported = false;

@@ -63,6 +63,9 @@ class ParticleSystem final : public Component {
     void Stop();
     void Clear();
     void Emit(int count);
+    // Room for maxParticles now (Play makes it otherwise), for pooled effects whose first play
+    // comes in the middle of a run.
+    void Reserve();
 
     // Playing from Play until Stop, or for a one-shot system until its cycle is over and its last
     // particle has died.
@@ -81,7 +84,6 @@ class ParticleSystem final : public Component {
     void Update() override;
 
   private:
-    void Reserve();
     void Spawn();
     float RandomUnit();
     float Between(glm::vec2 range);

@@ -16,6 +16,7 @@ constexpr int kMaxPixelSize = 512;
 FontFace::FontFace(std::string name, std::string path, long faceIndex, std::string script)
     : name_(std::move(name)), path_(std::move(path)), script_(std::move(script)), faceIndex_(faceIndex) {
     instances_.reserve(kMaxInstances);
+    digits_.reserve(kMaxDigitSizes);
 }
 
 FontFace::~FontFace() {
@@ -75,14 +76,14 @@ FontFace::Metrics FontFace::MetricsAt(int pixelSize) {
 }
 
 const DigitGlyphs* FontFace::Digits(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    for (const SizedDigits& d : digits_)
+        if (d.size == pixelSize) return d.digits.get();
     TTF_Font* font = Get(pixelSize, false);
     if (!font) return nullptr;
-    for (Instance& i : instances_)
-        if (i.font == font) {
-            if (!i.digits) i.digits = std::make_shared<DigitGlyphs>(font);
-            return i.digits.get();
-        }
-    return nullptr;
+    if (digits_.size() == kMaxDigitSizes) digits_.erase(digits_.begin());
+    digits_.push_back({pixelSize, std::make_unique<DigitGlyphs>(font)});
+    return digits_.back().digits.get();
 }
 
 int FontFace::Measure(int pixelSize, bool rtl, const std::string& utf8) {

@@ -47,14 +47,22 @@ class FontFace {
         bool rtl;
         TTF_Font* font;
         uint64_t lastUse;
-        std::shared_ptr<DigitGlyphs> digits = nullptr;  // made at the first run of digits
+    };
+    // The digits of a size outlive its font instance: they no longer need the font once made,
+    // and a label that comes back at a size whose instance was closed meanwhile (a page left
+    // and shown again mid-run) then makes nothing anew.
+    struct SizedDigits {
+        int size;
+        std::unique_ptr<DigitGlyphs> digits;  // made at the first run of digits at this size
     };
     static constexpr size_t kMaxInstances = 12;
+    static constexpr size_t kMaxDigitSizes = 64;
     TTF_Font* Open(int pixelSize, bool rtl);
 
     std::string name_, path_, script_;
     long faceIndex_;
     std::vector<Instance> instances_;
+    std::vector<SizedDigits> digits_;
     uint64_t useClock_ = 0;
     bool failed_ = false;
 };
