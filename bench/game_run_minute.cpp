@@ -1,9 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-#include <execinfo.h>
 #include <stdlib.h>
-
-#include <cstdio>
 
 #include <algorithm>
 #include <chrono>
@@ -53,23 +49,6 @@ double PeakKiB() {
     return 0.0;
 }
 
-// With DASHVALE_ALLOC_TRACE set, every allocation of a timed frame prints its call stack to
-// stderr as "alloc <size>: <object>+<offset> ..." (offsets for addr2line -f -C -e <object>).
-void PrintAllocation(std::size_t size) {
-    void* frames[24];
-    const int n = ::backtrace(frames, 24);
-    std::fprintf(stderr, "alloc %zu:", size);
-    for (int i = 2; i < n; ++i) {
-        Dl_info info{};
-        if (::dladdr(frames[i], &info) && info.dli_fname)
-            std::fprintf(stderr, " %s+%#lx", info.dli_fname,
-                         static_cast<unsigned long>(static_cast<char*>(frames[i]) - static_cast<char*>(info.dli_fbase)));
-        else
-            std::fprintf(stderr, " %p", frames[i]);
-    }
-    std::fprintf(stderr, "\n");
-}
-
 double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -100,14 +79,14 @@ void BM_GameRunMinute(benchmark::State& state) {
     std::vector<double> steps;
     steps.reserve(kFrames);
     double pilotMs = 0.0;
-    const bool trace = std::getenv("DASHVALE_ALLOC_TRACE") != nullptr;
+    const bool trace = alloc_counter::TraceAsked();
     for (auto _ : state) {
         for (int frame = 0; frame < kFrames && Korvane::Dashvale::Autopilot::RunOn(); ++frame) {
             const auto t0 = std::chrono::steady_clock::now();
             pilot.BeforeFrame(kDt);
             const auto t1 = std::chrono::steady_clock::now();
             const long before = alloc_counter::Count();
-            if (trace) alloc_counter::SetHook(PrintAllocation);
+            if (trace) alloc_counter::SetHook(alloc_counter::PrintBacktrace);
             host.Step(kDt);
             alloc_counter::SetHook(nullptr);
             allocs += alloc_counter::Count() - before;

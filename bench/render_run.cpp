@@ -101,12 +101,15 @@ void BM_RenderRun(benchmark::State& state) {
     long allocs = 0;
     const long uploadsBefore = engine::TextureAtlas::Shared().uploads();
     const long resetsBefore = engine::TextureAtlas::Shared().resets();
+    const bool trace = alloc_counter::TraceAsked();
     for (auto _ : state) {
         for (int frame = 0; frame < kRunFrames && Korvane::Dashvale::Autopilot::RunOn(); ++frame) {
             pilot.BeforeFrame(kDt);
             const long before = alloc_counter::Count();
             const auto start = std::chrono::steady_clock::now();
+            if (trace) alloc_counter::SetHook(alloc_counter::PrintBacktrace);
             Frame(host);
+            alloc_counter::SetHook(nullptr);
             const auto end = std::chrono::steady_clock::now();
             allocs += alloc_counter::Count() - before;
             frameMs.push_back(std::chrono::duration<float, std::milli>(end - start).count());

@@ -1,6 +1,10 @@
 #include "AllocCounter.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -22,6 +26,23 @@ void Counted(std::size_t size) {
 namespace alloc_counter {
 long Count() { return allocations.load(std::memory_order_relaxed); }
 void SetHook(Hook h) { hook.store(h, std::memory_order_relaxed); }
+
+bool TraceAsked() { return std::getenv("DASHVALE_ALLOC_TRACE") != nullptr; }
+
+void PrintBacktrace(std::size_t size) {
+    void* frames[24];
+    const int n = ::backtrace(frames, 24);
+    std::fprintf(stderr, "alloc %zu:", size);
+    for (int i = 3; i < n; ++i) {  // past this hook, the counter and operator new
+        Dl_info info{};
+        if (::dladdr(frames[i], &info) && info.dli_fname)
+            std::fprintf(stderr, " %s+%#lx", info.dli_fname,
+                         static_cast<unsigned long>(static_cast<char*>(frames[i]) - static_cast<char*>(info.dli_fbase)));
+        else
+            std::fprintf(stderr, " %p", frames[i]);
+    }
+    std::fprintf(stderr, "\n");
+}
 }  // namespace alloc_counter
 
 // Kept in its own translation unit so the replacement is never inlined into callers.
