@@ -238,6 +238,23 @@ void BonusRoadRun::TakeBoxBonus() {
 
 // --- banner, cover, music ------------------------------------------------------------------------------------
 
+void BonusRoadRun::PrepareBanner() {
+    static int preparedFor = -1;  // the language whose lines are laid out
+    engine::GameObject* panel = Modules::panelTextEffectBonus.get();
+    if (!panel || preparedFor == Modules::indexLanguage) return;
+    preparedFor = Modules::indexLanguage;
+    const size_t language = static_cast<size_t>(Modules::indexLanguage);
+    auto prepare = [&](const char* child, const std::string& win, const std::string& lose, const std::string& bonus) {
+        SetText(panel, child, bonus, kBannerOrange);
+        if (engine::GameObject* object = panel->FindChild(child))
+            if (auto* label = object->GetComponent<engine::Text>()) label->Prepare({win, lose, bonus});
+    };
+    prepare("TextTop", AllLanguages::playWinTop[language], AllLanguages::playLoseTop[language],
+            AllLanguages::playBonus[language]);
+    prepare("TextDown", AllLanguages::playWinDown[language], AllLanguages::playLoseDown[language],
+            AllLanguages::playRoad[language]);
+}
+
 void BonusRoadRun::ShowMessageBonusRoad(int typeMessage) {
     engine::GameObject* panel = Modules::panelTextEffectBonus.get();
     if (!panel) return;

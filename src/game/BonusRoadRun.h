@@ -45,6 +45,9 @@ class BonusRoadRun : public engine::Component {
     // The banner over the road: 2 shows "BONUS ROAD". A banner of type 0 or 1 still showing
     // stays.
     static void ShowMessageBonusRoad(int typeMessage);
+    // The banner's lines laid out ahead (on the menu, once per language), so that showing one
+    // in a run allocates nothing.
+    static void PrepareBanner();
     // Room to hide each of the hero's children (on the menu, once its gear is made): the road's
     // start then allocates nothing.
     void Prepare(const HeroController& runner);

@@ -247,8 +247,14 @@ void ModulesItems::PreparePanels(int panels) {
             ++spare;
     const bool shown = prefab->activeSelf();
     prefab->SetActive(false);
-    for (; spare < panels; ++spare)
-        engine::GameObject::Instantiate(*prefab, holder)->GetComponent<PanelShowUseItem>()->MakeSpare();
+    for (; spare < panels; ++spare) {
+        engine::GameObject* panel = engine::GameObject::Instantiate(*prefab, holder);
+        panel->GetComponent<PanelShowUseItem>()->MakeSpare();
+        // The hoverboards' count, laid out now for up to three digits: a panel opened in the run
+        // makes nothing.
+        if (engine::GameObject* number = panel->FindChild("Number"))
+            if (auto* text = number->GetComponent<engine::Text>()) text->Prepare({"8", "88", "888"});
+    }
     prefab->SetActive(shown);
 }
 

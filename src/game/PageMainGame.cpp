@@ -389,7 +389,11 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::S
     engine::GameObject* icon = button->FindChild("Icon");
     if (auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr) image->sprite = iconButton;
     engine::GameObject* number = button->FindChild("Number");
-    SetNumber(number ? number->GetComponent<engine::Text>() : nullptr, totalTime);
+    engine::Text* count = number ? number->GetComponent<engine::Text>() : nullptr;
+    // Counts of up to three digits laid out now, with the button: a count going down in the
+    // run then allocates nothing.
+    if (count) count->Prepare({"8", "88", "888"});
+    SetNumber(count, totalTime);
     if (auto* animator = button->GetComponent<engine::Animator>()) animator->SetTrigger("TriOpen");
 }
 

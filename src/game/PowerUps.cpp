@@ -113,9 +113,20 @@ void PowerUps::PrepareSpares() {
     ModulesItems::PrepareModelUseItem(tran, hero->codeBody, hero->mySkis.get(), "Skis");
     ModulesItems::PreparePanels(kSparePanels);
     if (auto* road = GetComponent<BonusRoadRun>()) road->Prepare(*hero);
+    BonusRoadRun::PrepareBanner();
+    PrepareCoinCounter();
     for (const Modules::SceneRef* effect : {&Modules::parSpeedFly, &Modules::parSkisCollider, &Modules::parReborn})
         if (engine::GameObject* object = effect->get())
             if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->Reserve();
+}
+
+// The run's coin count laid out for every length it reaches (the score keeps seven digits):
+// a count gaining a digit in the run allocates nothing.
+void PowerUps::PrepareCoinCounter() {
+    engine::Text* label = Modules::textCoinPlay.get();
+    if (!label || label == coinCounterReady_) return;
+    coinCounterReady_ = label;
+    label->Prepare({"8", "88", "888", "8888", "88888", "888888"});
 }
 
 // --- starts ----------------------------------------------------------------------------------------

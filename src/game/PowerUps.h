@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -79,6 +80,7 @@ class PowerUps : public engine::Component, public HeroHooks {
 
   private:
     void PrepareSpares();
+    void PrepareCoinCounter();
     HeroController* Runner() const;
     engine::GameObject* Attach(engine::Transform* tran, const std::string& codeBody,
                                engine::GameObject* itemAdd, const std::string& nameItem, bool autoScale);
@@ -88,6 +90,7 @@ class PowerUps : public engine::Component, public HeroHooks {
     void ClosePanels(TypeItems codeItem);
 
     bool modelsOn_ = false;
+    const engine::Text* coinCounterReady_ = nullptr;
 };
 
 }  // namespace Korvane::Dashvale

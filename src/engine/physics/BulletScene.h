@@ -99,12 +99,14 @@ class BulletScene {
 
     // Collider records live in blocks owned by the scene, made a block at a time (a run keeps
     // adding colliders for a while: one allocation per block, not per collider) and freed with
-    // the scene. Everything else points at them.
+    // the scene. Everything else points at them. A block holds more than a run's track ever
+    // has in play at once, so the first one serves the whole run; the
+    // memory of records never used is never touched.
     struct RecordBlock {
         BulletCollider* records;  // room for kRecordBlock
         size_t used;
     };
-    static constexpr size_t kRecordBlock = 128;
+    static constexpr size_t kRecordBlock = 512;
     std::vector<RecordBlock> recordBlocks_;
     std::vector<BulletCollider*> colliders_;
     std::vector<std::unique_ptr<BulletBody>> bodies_;

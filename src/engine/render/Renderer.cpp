@@ -162,6 +162,9 @@ struct Renderer::Gpu {
     std::vector<Instance> instances;
     std::vector<MeshVertex> mergedVertices;
     std::vector<uint32_t> mergedIndices;
+    // Quads of particles the streams hold from the start: the effects of a busy run (every
+    // pooled burst and the hero's trails at once) fit without growing them mid-run.
+    static constexpr size_t kParticleRoom = 1024;
     std::vector<ParticleVertex> particleVertices;
     struct Range {
         const ParticleSystem* system;
@@ -175,6 +178,7 @@ struct Renderer::Gpu {
         white.Update(1, 1, px);
         MakeDot(dot);
         particleRanges.reserve(64);
+        particleVertices.reserve(4 * kParticleRoom);
         instances.reserve(1024);
         mergedVertices.reserve(16 * 1024);
         mergedIndices.reserve(32 * 1024);
@@ -330,6 +334,7 @@ bool Renderer::EnsureGpu() {
     g.particleViewProjection = g.particle.Uniform("uViewProjection");
     g.particleTexture = g.particle.Uniform("uTexture");
     g.particleAdditive = g.particle.Uniform("uAdditive");
+    g.GrowParticleBuffers(Gpu::kParticleRoom / 2);  // made now, not at the first effect of a run
     return true;
 }
 

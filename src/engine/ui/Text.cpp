@@ -150,6 +150,20 @@ float Text::fontSizeUsed() {
     return static_cast<float>(cache_->usedPixelSize) / std::max(cache_->key.scale, 1e-6f);
 }
 
+void Text::Prepare(std::initializer_list<std::string_view> samples) {
+    std::string own = std::move(text);
+    Cache& c = *cache_;
+    for (std::string_view sample : samples) {
+        text.assign(sample);
+        if (!Refresh()) continue;
+        if (!c.texture) c.texture = std::make_shared<Texture>();
+        c.texture->Update(c.layout.width, c.layout.height, c.pixels.data());
+        c.textureDirty = false;
+    }
+    text = std::move(own);
+    c.valid = false;  // built again, in the room made, for its own text
+}
+
 const std::vector<uint8_t>& Text::pixels() {
     Refresh();
     return cache_->pixels;

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -51,6 +53,10 @@ class Text : public Graphic {
     float preferredWidth();
     float preferredHeight();
     float PreferredHeightFor(float width);
+    // Lays out and draws each of `samples` (the texts, or the widest ones, that the label will
+    // show) in its place now, with its texture, then goes back to its own text: showing them
+    // later (a counter made at a run's start, a banner shown once in a run) allocates nothing.
+    void Prepare(std::initializer_list<std::string_view> samples);
     // The label's picture (RGBA8, straight alpha, top row first) and its size in pixels.
     const std::vector<uint8_t>& pixels();
     glm::ivec2 pixelSize();
