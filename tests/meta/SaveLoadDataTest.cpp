@@ -33,6 +33,29 @@ TEST(SaveLoadDataCipher, KeyStreamIsCutRepeatedAndSkipsForeignKeyCharacters) {
         EXPECT_EQ(SaveLoadData::ViTriPhanTuKhoa(c.text, c.key), c.shifts) << c.text << " / " << c.key;
 }
 
+// Saved values are checked against their enciphered shadow: the cipher must keep to the key
+// stream above character for character, foreign text characters taking their shift unused.
+TEST(SaveLoadDataCipher, EveryCharacterIsShiftedByItsPlaceInTheKeyStream) {
+    auto shifted = [](char c, int shift) {
+        return SaveLoadData::banKyTu[static_cast<size_t>((Pos(c) + shift) % 67)];
+    };
+    struct Case {
+        std::string text, key, expected;
+    };
+    const std::vector<Case> cases = {
+        {"abcdefg", "xyz", {shifted('a', Pos('x')), shifted('b', Pos('y')), shifted('c', Pos('z')),
+                            shifted('d', Pos('x')), shifted('e', Pos('y')), shifted('f', Pos('z')),
+                            shifted('g', Pos('x'))}},
+        {"abcd", "a#b ", {shifted('a', Pos('a')), shifted('b', Pos('b')), 'c', 'd'}},
+        {"a b_c", "xyz", {shifted('a', Pos('x')), shifted('b', Pos('z')), shifted('c', Pos('y'))}},
+        {"1250", "", "1250"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveLoadData::MaHoaVigenere(c.text, c.key), c.expected) << c.text << " / " << c.key;
+        EXPECT_EQ(SaveLoadData::GiaiMaVigenere(c.expected, c.key).size(), c.expected.size());
+    }
+}
+
 TEST(SaveLoadDataCipher, EnciphersOverTheAlphabetDropsForeignCharactersAndDeciphersBack) {
     const std::string key = "3f9a0";
     for (std::string text : {"0", "001;002;007", "-1500", "a;b;RUN;1;2,5", "1;1;2000", "YES", "Zz.-/,;"}) {

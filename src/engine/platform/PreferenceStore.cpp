@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <cstdio>
@@ -252,7 +253,14 @@ void PreferenceStore::Impl::Set(std::string_view key, const T& value) {
         Put(values.try_emplace(std::string(key)).first->second, value);
     auto it = pending.find(key);
     if (it == pending.end() && !spareNodes.empty()) {
-        PreferenceFile::Changes::node_type node = std::move(spareNodes.back());
+        // The node this key had at the last save, else one whose key has the room.
+        auto spare = std::find_if(spareNodes.begin(), spareNodes.end(), [&](const auto& n) { return n.key() == key; });
+        if (spare == spareNodes.end())
+            spare = std::find_if(spareNodes.begin(), spareNodes.end(),
+                                 [&](const auto& n) { return n.key().capacity() >= key.size(); });
+        if (spare == spareNodes.end()) spare = spareNodes.end() - 1;
+        PreferenceFile::Changes::node_type node = std::move(*spare);
+        if (spare != spareNodes.end() - 1) *spare = std::move(spareNodes.back());
         spareNodes.pop_back();
         node.key().assign(key);
         it = pending.insert(std::move(node)).position;

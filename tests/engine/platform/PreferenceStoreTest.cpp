@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "AllocCounter.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/PreferenceStore.h"
 
@@ -82,6 +83,31 @@ TEST(PreferenceStore, ChangesReachTheFileOnlyAtSaveAndInOrder) {
     EXPECT_FALSE(reader.HasKey("pending"));
     EXPECT_FALSE(reader.HasKey("gone"));
     EXPECT_EQ(reader.GetString("after"), "x");
+}
+
+// A value spent in the middle of a run (a hoverboard) is saved at once, with its shadow: once
+// its keys were saved before, setting and saving them again allocates nothing, whatever the
+// order of the keys, and the file holds the last values.
+TEST(PreferenceStore, SavingKnownKeysAgainAllocatesNothing) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    const std::string longKey = "totalHoverboardsOwnedByThePlayer", shadow = "totalHoverboardsOwnedByThePlayermh";
+    PreferenceStore store(path);
+    auto save = [&](int count) {
+        store.SetString(longKey, std::to_string(count));  // short values: no string of the caller's
+        store.SetString(shadow, "x" + std::to_string(count));
+        store.SetInt("a", count);
+        store.SetFloat("volume", 0.5f);
+        return store.Save();
+    };
+    ASSERT_TRUE(save(40));
+    const long before = alloc_counter::Count();
+    for (int count = 39; count > 30; --count) ASSERT_TRUE(save(count));
+    EXPECT_EQ(alloc_counter::Count() - before, 0);
+    PreferenceStore reader(path);
+    EXPECT_EQ(reader.GetString(longKey), "31");
+    EXPECT_EQ(reader.GetString(shadow), "x31");
+    EXPECT_EQ(reader.GetInt("a"), 31);
 }
 
 // The child writes a burst, saving after each write and reporting through the pipe what it saved;

@@ -136,4 +136,39 @@ TEST_F(UiAllocation, LabelsWhoseTextChangesEveryFrameAllocateNothingOnceWarm) {
     }
 }
 
+// A counter that first shows in the middle of a run (a timer panel's count, the coin count
+// gaining a digit, a banner): laid out ahead for the lengths it will show, its first showing
+// makes nothing, and it looks exactly as a label that was never prepared.
+TEST_F(UiAllocation, APreparedLabelShowsItsCountsWithoutAllocatingAndLooksTheSame) {
+    auto make = [&](const char* name, float x) {
+        auto* rect = Rect(name, {x, 400}, {34, 45});
+        auto* label = rect->gameObject()->AddComponent<Text>();
+        label->resizeTextForBestFit = true;
+        label->resizeTextMaxSize = 22;
+        rect->gameObject()->SetActive(false);
+        return label;
+    };
+    Text* prepared = make("Prepared", 20);
+    Text* plain = make("Plain", 200);
+    prepared->Prepare({"8", "88", "888"});
+    EXPECT_EQ(prepared->text, "") << "back to its own text";
+    Step();
+    const long before = alloc_counter::Count();
+    prepared->gameObject()->SetActive(true);
+    for (const char* count : {"39", "100", "7"}) {
+        prepared->text = count;
+        Step();
+    }
+    EXPECT_EQ(alloc_counter::Count() - before, 0);
+    plain->gameObject()->SetActive(true);
+    for (const char* count : {"39", "100", "7"}) {
+        SCOPED_TRACE(count);
+        prepared->text = plain->text = count;
+        Step();
+        EXPECT_EQ(prepared->pixelSize(), plain->pixelSize());
+        EXPECT_EQ(prepared->fontSizeUsed(), plain->fontSizeUsed());
+        EXPECT_EQ(prepared->pixels(), plain->pixels());
+    }
+}
+
 }  // namespace
