@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/DisableMe.h"
 #include "game/ItemAddHero.h"
 #include "game/PanelShowUseItem.h"
 #include "meta/Modules.h"
@@ -274,11 +275,35 @@ void ModulesItems::SetAllowHoverbike(bool valueSet) {
         lock->SetActive(!valueSet);
 }
 
+// A "+N" hides itself when its time is up and waits under its parent for the next one (a
+// DisableMe marks the copies made here): a reward in the middle of a run makes nothing once one
+// was shown there, or prepared.
+engine::GameObject* ModulesItems::IdleEffectAddPoint(engine::GameObject& parent) {
+    engine::GameObject* prefab = Modules::panelEffectAddPoint.get();
+    if (!prefab) return nullptr;
+    for (const auto& child : parent.children())
+        if (child.get() != prefab && !child->activeSelf() && !child->IsMarkedForDestroy() &&
+            child->name == prefab->name && child->GetComponent<DisableMe>())
+            return child.get();
+    engine::GameObject* effect = engine::GameObject::Instantiate(*prefab, &parent);
+    effect->SetActive(false);
+    effect->AddComponent<DisableMe>();
+    if (engine::GameObject* child = effect->FindChild("TextXPoint"))
+        if (auto* text = child->GetComponent<engine::Text>()) text->Prepare({"+8", "+88", "+888"});
+    return effect;
+}
+
+void ModulesItems::PrepareEffectAddPoint(engine::GameObject* parent) {
+    if (!parent) return;
+    for (const auto& child : parent->children())
+        if (child->GetComponent<DisableMe>() && child->name == Modules::panelEffectAddPoint->name) return;
+    IdleEffectAddPoint(*parent);
+}
+
 void ModulesItems::ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, engine::GameObject* parent,
                                            float timeDestroy) {
-    engine::GameObject* prefab = Modules::panelEffectAddPoint.get();
-    if (!prefab || !parent) return;
-    engine::GameObject* effect = engine::GameObject::Instantiate(*prefab, parent);
+    if (!Modules::panelEffectAddPoint || !parent) return;
+    engine::GameObject* effect = IdleEffectAddPoint(*parent);
     if (auto* rect = effect->GetComponent<engine::RectTransform>())
         rect->anchoredPosition = glm::vec2(location);
     else
@@ -286,7 +311,9 @@ void ModulesItems::ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, eng
     if (engine::GameObject* child = effect->FindChild("TextXPoint"))
         if (auto* text = child->GetComponent<engine::Text>()) text->text = "+" + std::to_string(pointAdd);
     effect->SetActive(true);
-    engine::Object::Destroy(effect, timeDestroy);
+    auto* hide = effect->GetComponent<DisableMe>();
+    hide->CancelInvoke();
+    hide->Invoke("DisableObjects", timeDestroy);
 }
 
 }  // namespace Korvane::Dashvale

@@ -49,8 +49,15 @@ class ModulesItems {
     // Depth-first in child order, a matching child before its own children; first match wins.
     static engine::GameObject* FindDeep(engine::Transform* tran, const std::string& name);
     static void SetAllowHoverbike(bool valueSet);
+    // A "+N" by `parent` for `timeDestroy` seconds, then hidden; it stays under `parent` for the
+    // next one.
     static void ShowPanelEffectAddPoint(int pointAdd, glm::vec3 location, engine::GameObject* parent,
                                         float timeDestroy);
+    // One hidden "+N" made under `parent` ahead (on the menu), unless one is there.
+    static void PrepareEffectAddPoint(engine::GameObject* parent);
+
+  private:
+    static engine::GameObject* IdleEffectAddPoint(engine::GameObject& parent);
 };
 
 }  // namespace Korvane::Dashvale

@@ -148,7 +148,8 @@ TEST_F(PageMainGameRun, AKeyRewardOnTheMenuFloatsPlusNByTheCounterThenCountsIt) 
     EXPECT_EQ(Label(counter, "Count"), std::to_string(before)) << "the count follows the effect";
     Wait(0.5f);
     EXPECT_EQ(Label(counter, "Count"), std::to_string(before + 3));
-    for (const auto& child : counter->children()) EXPECT_EQ(child->FindChild("TextXPoint"), nullptr) << "the effect went";
+    for (const auto& child : counter->children())
+        EXPECT_FALSE(child->FindChild("TextXPoint") && child->activeSelf()) << "the effect went";
 }
 
 TEST_F(PageMainGameRun, TapToPlayRunsTheStartAnimationAndPlaysFromTheStartPoint) {
