@@ -27,7 +27,9 @@ namespace alloc_counter {
 long Count() { return allocations.load(std::memory_order_relaxed); }
 void SetHook(Hook h) { hook.store(h, std::memory_order_relaxed); }
 
-bool TraceAsked() { return std::getenv("DASHVALE_ALLOC_TRACE") != nullptr; }
+bool TraceAsked() {
+    return std::getenv("DASHVALE_ALLOC_TRACE") != nullptr;
+}
 
 void PrintBacktrace(std::size_t size) {
     void* frames[24];
@@ -37,7 +39,8 @@ void PrintBacktrace(std::size_t size) {
         Dl_info info{};
         if (::dladdr(frames[i], &info) && info.dli_fname)
             std::fprintf(stderr, " %s+%#lx", info.dli_fname,
-                         static_cast<unsigned long>(static_cast<char*>(frames[i]) - static_cast<char*>(info.dli_fbase)));
+                         static_cast<unsigned long>(static_cast<char*>(frames[i]) -
+                                                    static_cast<char*>(info.dli_fbase)));
         else
             std::fprintf(stderr, " %p", frames[i]);
     }

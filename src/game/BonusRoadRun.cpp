@@ -244,7 +244,8 @@ void BonusRoadRun::PrepareBanner() {
     if (!panel || preparedFor == Modules::indexLanguage) return;
     preparedFor = Modules::indexLanguage;
     const size_t language = static_cast<size_t>(Modules::indexLanguage);
-    auto prepare = [&](const char* child, const std::string& win, const std::string& lose, const std::string& bonus) {
+    auto prepare = [&](const char* child, const std::string& win, const std::string& lose,
+                       const std::string& bonus) {
         SetText(panel, child, bonus, kBannerOrange);
         if (engine::GameObject* object = panel->FindChild(child))
             if (auto* label = object->GetComponent<engine::Text>()) label->Prepare({win, lose, bonus});

@@ -90,7 +90,8 @@ void HighItemsController::PlayEffectCoin(engine::GameObject* parent) {
     // never holds more than one.
     engine::GameObject* effect = nullptr;
     for (const auto& child : parent->children())
-        if (const auto* player = child->GetComponent<PlayParticle>(); player && !player->IsPlay() && Sparkle(*child))
+        if (const auto* player = child->GetComponent<PlayParticle>();
+            player && !player->IsPlay() && Sparkle(*child))
             effect = child.get();
     if (!effect) effect = FirstIdle(listParCoins);
     if (!effect) return;
@@ -218,7 +219,8 @@ void HighItemsController::PrepareSegment(engine::GameObject& segment) const {
     auto withSparkle = [](engine::GameObject* item) {
         if (item) item->ReserveChildren(item->children().size() + 1);
     };
-    for (ItemInformation* item : segment.GetComponentsInChildren<ItemInformation>(true)) withSparkle(item->gameObject());
+    for (ItemInformation* item : segment.GetComponentsInChildren<ItemInformation>(true))
+        withSparkle(item->gameObject());
     for (const ObjectRef& coin : listCoins) withSparkle(coin.get());
     for (const ObjectRef& item : listItems) withSparkle(item.get());
 }

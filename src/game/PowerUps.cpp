@@ -115,8 +115,10 @@ void PowerUps::PrepareSpares() {
     if (auto* road = GetComponent<BonusRoadRun>()) road->Prepare(*hero);
     BonusRoadRun::PrepareBanner();
     PrepareCoinCounter();
-    if (Modules::panelEffectAddPoint) ModulesItems::PrepareEffectAddPoint(Modules::containEffectAddPoint.get());
-    for (const Modules::SceneRef* effect : {&Modules::parSpeedFly, &Modules::parSkisCollider, &Modules::parReborn})
+    if (Modules::panelEffectAddPoint)
+        ModulesItems::PrepareEffectAddPoint(Modules::containEffectAddPoint.get());
+    for (const Modules::SceneRef* effect :
+         {&Modules::parSpeedFly, &Modules::parSkisCollider, &Modules::parReborn})
         if (engine::GameObject* object = effect->get())
             if (auto* particles = object->GetComponent<engine::ParticleSystem>()) particles->Reserve();
 }

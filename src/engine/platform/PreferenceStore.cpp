@@ -254,7 +254,8 @@ void PreferenceStore::Impl::Set(std::string_view key, const T& value) {
     auto it = pending.find(key);
     if (it == pending.end() && !spareNodes.empty()) {
         // The node this key had at the last save, else one whose key has the room.
-        auto spare = std::find_if(spareNodes.begin(), spareNodes.end(), [&](const auto& n) { return n.key() == key; });
+        auto spare =
+            std::find_if(spareNodes.begin(), spareNodes.end(), [&](const auto& n) { return n.key() == key; });
         if (spare == spareNodes.end())
             spare = std::find_if(spareNodes.begin(), spareNodes.end(),
                                  [&](const auto& n) { return n.key().capacity() >= key.size(); });

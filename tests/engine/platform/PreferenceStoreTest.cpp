@@ -91,7 +91,8 @@ TEST(PreferenceStore, ChangesReachTheFileOnlyAtSaveAndInOrder) {
 TEST(PreferenceStore, SavingKnownKeysAgainAllocatesNothing) {
     TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
-    const std::string longKey = "totalHoverboardsOwnedByThePlayer", shadow = "totalHoverboardsOwnedByThePlayermh";
+    const std::string longKey = "totalHoverboardsOwnedByThePlayer",
+                      shadow = "totalHoverboardsOwnedByThePlayermh";
     PreferenceStore store(path);
     auto save = [&](int count) {
         store.SetString(longKey, std::to_string(count));  // short values: no string of the caller's

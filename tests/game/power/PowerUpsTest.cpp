@@ -126,7 +126,8 @@ TEST_F(PowerUpsTest, MultiplierDoublesOnceAndItsEndTakesTheDoublingBack) {
               "+2");
     Step(30);
     EXPECT_EQ(xPointText->text, "x4");
-    EXPECT_FALSE(Modules::containEffectAddPoint->children()[0]->activeSelf()) << "the effect goes after 0.3 s";
+    EXPECT_FALSE(Modules::containEffectAddPoint->children()[0]->activeSelf())
+        << "the effect goes after 0.3 s";
 
     Step(120);
     Take(TypeItems::xpoint);
