@@ -9,12 +9,16 @@ namespace engine {
 // components that follow them. Slots are made when a clip is bound, so sampling never allocates.
 class AnimatedProperties {
   public:
-    // Room for the curves of every clip a character plays, so that a clip first played in the
-    // middle of a run binds without allocating; copies keep it.
-    static constexpr size_t kRoom = 32;
-    AnimatedProperties() { entries_.reserve(kRoom); }
-    AnimatedProperties(const AnimatedProperties& other) : AnimatedProperties() { entries_ = other.entries_; }
+    AnimatedProperties() = default;
+    // Copies keep the room made with Reserve.
+    AnimatedProperties(const AnimatedProperties& other) {
+        entries_.reserve(other.entries_.capacity());
+        entries_ = other.entries_;
+    }
     AnimatedProperties& operator=(const AnimatedProperties& other) = default;
+    // Room for this many curves, so that a clip first played in the middle of a run binds
+    // without allocating (an animator makes room for all its states' clips).
+    void Reserve(size_t curves) { entries_.reserve(curves); }
     // The slot of `name`, made on first use.
     int Slot(std::string_view name);
     void Set(int slot, float value) { entries_[static_cast<size_t>(slot)].value = value; }

@@ -61,6 +61,10 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     fadeLength_ = 0.0f;
     ++generation_;
     if (!controller_) return;
+    size_t curves = 0;
+    for (const AnimatorState& state : controller_->states())
+        if (state.clip) curves += state.clip->properties().size();
+    properties_.Reserve(curves);
     ResetValues();
     if (controller_->defaultState() >= 0) EnterState(controller_->defaultState(), 0.0f, 0.0f);
 }
