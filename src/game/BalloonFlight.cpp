@@ -16,6 +16,7 @@
 #include "game/ItemInformation.h"
 #include "game/PowerUps.h"
 #include "game/TerrainController.h"
+#include "game/TerrainInformation.h"
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
@@ -43,6 +44,25 @@ void SetKinematicFlight(engine::Rigidbody* body) {
 void Inert(engine::GameObject& copy) {
     for (auto* collider : copy.GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
     for (auto* item : copy.GetComponentsInChildren<ItemInformation>(true)) item->SetEnabled(false);
+}
+
+// Whether a kept copy looks as a copy of `pickup` would: the same parts under the same names
+// (the pick-ups' own names tell only their place), shown alike below the first level (which the
+// hold switches on anyway).
+bool Alike(const engine::GameObject& copy, const engine::GameObject& pickup, int depth = 0) {
+    if ((depth > 0 && copy.name != pickup.name) || copy.children().size() != pickup.children().size() ||
+        copy.components().size() != pickup.components().size())
+        return false;
+    if (depth > 1 && copy.activeSelf() != pickup.activeSelf()) return false;
+    for (size_t i = 0; i < copy.children().size(); ++i)
+        if (!Alike(*copy.children()[i], *pickup.children()[i], depth + 1)) return false;
+    return true;
+}
+
+engine::GameObject* MakeCopy(const engine::GameObject& pickup, engine::GameObject& hero) {
+    engine::GameObject* copy = engine::GameObject::Instantiate(pickup, &hero);
+    Inert(*copy);
+    return copy;
 }
 
 }  // namespace
@@ -73,8 +93,16 @@ void BalloonFlight::TakeBalloon(ItemInformation& item) {
 
 void BalloonFlight::HoldBalloonCopy(HeroController& runner, ItemInformation& item) {
     DestroyBalloon();
-    engine::GameObject* copy = engine::GameObject::Instantiate(*item.gameObject(), runner.gameObject());
-    Inert(*copy);
+    engine::GameObject* copy = spare_.get();
+    spare_ = nullptr;
+    if (copy && !Alike(*copy, *item.gameObject())) {
+        engine::Object::Destroy(copy);
+        copy = nullptr;
+    }
+    if (copy)
+        copy->name = item.gameObject()->name;  // as a copy made now would be named
+    else
+        copy = MakeCopy(*item.gameObject(), *runner.gameObject());
     copy->transform()->SetLocalPosition(glm::vec3(0.0f));
     copy->transform()->SetLocalEulerAngles(glm::vec3(0.0f));
     copy->SetActive(true);
@@ -204,8 +232,12 @@ bool BalloonFlight::Land(engine::GameObject& ground) {
     runner->HandleOnTerrain();
     runner->CallAniNew(runner->aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0.0f, kNoCap);
     if (engine::GameObject* balloon = runner->myHotAirBalloon.get()) {
-        // Left standing on the street, it goes past with the track.
-        balloon->SetParent(&ground, true);
+        // Left standing on the street, it goes past with the track: on the ground's segment, which
+        // has room for what the run places on it (HighItemsController::PrepareSegment).
+        engine::GameObject* street = &ground;
+        for (engine::GameObject* up = &ground; up; up = up->parent())
+            if (up->GetComponent<TerrainInformation>()) street = up;
+        balloon->SetParent(street, true);
         Invoke("DestroyBalloon", kBalloonStays);
     }
     if (CameraController* camera = Camera())
@@ -231,12 +263,33 @@ void BalloonFlight::AbandonFlight(HeroController& runner) {
     SetHeightFog(false);
 }
 
+// The balloon goes from the street (or the hero's hand) and waits, switched off, on the hero for
+// the next flight.
 void BalloonFlight::DestroyBalloon() {
     HeroController* runner = Runner();
     if (!runner) return;
-    if (engine::GameObject* balloon = runner->myHotAirBalloon.get()) engine::Object::Destroy(balloon);
+    if (engine::GameObject* balloon = runner->myHotAirBalloon.get()) {
+        if (engine::GameObject* older = spare_.get(); older && older != balloon) engine::Object::Destroy(older);
+        balloon->SetActive(false);
+        balloon->SetParent(runner->gameObject(), false);
+        spare_ = balloon;
+    }
     runner->myHotAirBalloon = nullptr;
     CancelInvoke("DestroyBalloon");
+}
+
+void BalloonFlight::PrepareSpare() {
+    HeroController* runner = Runner();
+    engine::GameObject* pools = Modules::poolTerrains.get();
+    if (spareSought_ || spare_ || !runner || !pools) return;
+    spareSought_ = true;
+    for (ItemInformation* item : pools->GetComponentsInChildren<ItemInformation>(true))
+        if (item->typeItem == TypeItems::balloon) {
+            engine::GameObject* copy = MakeCopy(*item->gameObject(), *runner->gameObject());
+            copy->SetActive(false);
+            spare_ = copy;
+            return;
+        }
 }
 
 // --- links ---------------------------------------------------------------------------------------------

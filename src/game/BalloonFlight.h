@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/TypeAniRun.h"
 
 namespace engine {
@@ -44,6 +45,9 @@ class BalloonFlight : public engine::Component {
     void FlyBalloon();
     void SetFallBalloon();
     void DestroyBalloon();
+    // A switched-off copy of a balloon pick-up of the track's pools, made on the menu: the
+    // balloon taken in the run then makes nothing (see HoldBalloonCopy).
+    void PrepareSpare();
 
     void Start() override;
 
@@ -58,6 +62,11 @@ class BalloonFlight : public engine::Component {
     void AbandonFlight(HeroController& runner);
     void SetHeightFog(bool enabled) const;
     void LowerCameraPitch(float degrees) const;
+
+    // The balloon of the last flight (or the one made ahead), switched off on the hero: the next
+    // balloon shows it again when its pick-up is built alike.
+    engine::Ref<engine::GameObject> spare_;
+    bool spareSought_ = false;
 };
 
 }  // namespace Korvane::Dashvale

@@ -132,8 +132,15 @@ void ClearObstacle(const BarrierInformation& barrier) {
     parent->SetActive(false);
 }
 
-void ClearAround(glm::vec3 centre) {
+// The scan of ClearAround, given room when the hero's contacts are made: the reborn after a
+// crash in the run allocates nothing.
+std::vector<engine::Collider*>& AroundBuffer() {
     static std::vector<engine::Collider*> found;
+    return found;
+}
+
+void ClearAround(glm::vec3 centre) {
+    std::vector<engine::Collider*>& found = AroundBuffer();
     const int count = engine::Physics::OverlapSphereNonAlloc(centre, Modules::rangeReborn * Modules::speedGame, found,
                                                              engine::Physics::AllLayers,
                                                              engine::QueryTriggerInteraction::Collide);
@@ -152,6 +159,7 @@ void ClearAround(glm::vec3 centre) {
 }  // namespace
 
 HeroContacts::HeroContacts() {
+    AroundBuffer().reserve(256);
     RegisterMethod("ShowBoxSaveMe", &HeroContacts::ShowBoxSaveMe);
     RegisterMethod("SetBackObjectFollow", &HeroContacts::SetBackObjectFollow);
 }

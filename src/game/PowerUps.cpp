@@ -114,6 +114,7 @@ void PowerUps::PrepareSpares() {
     ModulesItems::PreparePanels(kSparePanels);
     if (auto* road = GetComponent<BonusRoadRun>()) road->Prepare(*hero);
     BonusRoadRun::PrepareBanner();
+    if (auto* flight = GetComponent<BalloonFlight>()) flight->PrepareSpare();
     PrepareCoinCounter();
     if (Modules::panelEffectAddPoint)
         ModulesItems::PrepareEffectAddPoint(Modules::containEffectAddPoint.get());
