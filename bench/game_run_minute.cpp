@@ -14,6 +14,7 @@
 #include "engine/core/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "meta/Modules.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ using Korvane::Dashvale::StatusGame;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kFrames = 120 * 60;  // two minutes
-
-std::string TempStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dv-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-}
 
 void StartRun(Korvane::Dashvale::GameHost& host) {
     host.RunUntilScene("MainGame", 10.0f, kDt);
@@ -63,8 +59,8 @@ double Millis(std::chrono::steady_clock::time_point from, std::chrono::steady_cl
 //   x_real_time                  game time over the time the game steps took
 // A run that ends before the two minutes is reported: "seconds_run" below 120 and the error.
 void BM_GameRunMinute(benchmark::State& state) {
-    const std::string folder = TempStore();
-    engine::PreferenceStore::SetDefaultPath(folder + "/prefs.sqlite");
+    const testsupport::TempDir folder;
+    engine::PreferenceStore::SetDefaultPath(folder.File("prefs.sqlite"));
     Korvane::Dashvale::GameHost::Options options;
     options.sounds = false;
     Korvane::Dashvale::GameHost host(options);
@@ -121,8 +117,6 @@ void BM_GameRunMinute(benchmark::State& state) {
                                 " s, not two minutes: " + pilot.report().ToJson().Dump();
         state.SkipWithError(why.c_str());
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_GameRunMinute)->Unit(benchmark::kMillisecond)->Iterations(1);
 

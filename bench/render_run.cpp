@@ -19,6 +19,7 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/Window.h"
 #include "meta/Modules.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ using Korvane::Dashvale::StatusGame;
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kRunFrames = 120 * 60;
-
-std::string TempStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dv-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-}
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -78,8 +74,8 @@ double Percentile(std::vector<T> values, double p) {
 // driver. Prints the GL draw calls per frame, the frame times (CPU wall time of step + swap),
 // the peak resident memory and the allocations of the run's frames.
 void BM_RenderRun(benchmark::State& state) {
-    const std::string folder = TempStore();
-    engine::PreferenceStore::SetDefaultPath(folder + "/prefs.sqlite");
+    const testsupport::TempDir folder;
+    engine::PreferenceStore::SetDefaultPath(folder.File("prefs.sqlite"));
     Korvane::Dashvale::GameHost::Options options;
     options.render = true;
     options.hiddenWindow = !HasDisplay();
@@ -140,8 +136,6 @@ void BM_RenderRun(benchmark::State& state) {
         const std::string why = "the run ended after " + std::to_string(frames * kDt) + " s, not two minutes";
         state.SkipWithError(why.c_str());
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_RenderRun)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 

@@ -4,7 +4,9 @@
 #include "deposit/CellMould.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiFixture.h"
-#include "net/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace {
 

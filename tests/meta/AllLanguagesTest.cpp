@@ -85,9 +85,9 @@ size_t Width(const std::string& text) {
     return width;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<testsupport::LogCapture::Line>& lines) {
     std::string all;
-    for (const std::string& line : lines) all += line + "\n";
+    for (const auto& line : lines) all += line.text + "\n";
     return all;
 }
 
@@ -264,10 +264,10 @@ TEST_F(AllLanguagesTest, BrokenDataFallsBackToEnglishOrTheKeyAndIsReportedOnce) 
     EXPECT_TRUE(log.AnyContains("unknown language code \"XX\""));
     EXPECT_TRUE(log.AnyContains("heroInfoHero has 1 items, 7 expected"));
     int tapToPlayLines = 0;
-    for (const std::string& line : log.lines)
-        if (line.find("menuTapToPlay has no") != std::string::npos) {
+    for (const auto& line : log.lines)
+        if (line.text.find("menuTapToPlay has no") != std::string::npos) {
             ++tapToPlayLines;
-            EXPECT_NE(line.find("RU, DE, ES, PT, SA, JP, KR, CN, VN"), std::string::npos) << line;
+            EXPECT_NE(line.text.find("RU, DE, ES, PT, SA, JP, KR, CN, VN"), std::string::npos) << line.text;
         }
     EXPECT_EQ(tapToPlayLines, 1) << "one line per key, naming every missing language";
     EXPECT_TRUE(log.AnyContains("more problems")) << "a broken file does not flood the log";
@@ -284,7 +284,7 @@ TEST_F(AllLanguagesTest, AMissingFolderShowsKeyNamesAndSaysSoOnce) {
     EXPECT_EQ(AllLanguages::menuTapToPlay[EN], "menuTapToPlay");
     EXPECT_EQ(AllLanguages::otherInfoItemBonus[4][SA], "otherInfoItemBonus[4]");
     ASSERT_EQ(log.lines.size(), 1u) << Joined(log.lines);
-    EXPECT_NE(log.lines[0].find("no text files"), std::string::npos);
+    EXPECT_NE(log.lines[0].text.find("no text files"), std::string::npos);
 }
 
 TEST_F(AllLanguagesTest, TheAssetsFolderComesFromTheEnvironmentFirst) {

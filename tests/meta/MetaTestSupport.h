@@ -12,30 +12,14 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
 #include "support/LocalTime.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace metatest {
 
 using testsupport::TempDir;
 
-// Every log line written while it lives.
-class LogCapture {
-  public:
-    LogCapture() {
-        _previous = engine::Log::SetSink(
-            [this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogCapture() { engine::Log::SetSink(std::move(_previous)); }
-    bool AnyContains(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    engine::Log::Sink _previous;
-};
+using testsupport::LogCapture;
 
 using testsupport::LocalTime;
 

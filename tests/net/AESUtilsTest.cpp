@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "net/AESTool.h"
 #include "net/AESUtils.h"
 #include "net/Base64.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

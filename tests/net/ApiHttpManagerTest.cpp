@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "net/AESUtils.h"
@@ -15,6 +14,9 @@
 #include "net/KYCStatusRequest.h"
 #include "net/KYCStatusResponse.h"
 #include "net/ResponseParser.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

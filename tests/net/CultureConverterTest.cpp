@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "net/CultureConverter.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

@@ -5,9 +5,11 @@
 #include <ctime>
 #include <sstream>
 
-#include "LogCapture.h"
 #include "engine/core/Random.h"
 #include "net/HelperFuncs.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

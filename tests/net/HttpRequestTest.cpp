@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/platform/HttpClientRequest.h"
 #include "net/ApiTestSupport.h"
 #include "net/HttpRequest.h"
 #include "net/JsonValue.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <set>
 
-#include "LogCapture.h"
 #include "engine/core/Random.h"
 #include "net/RandomCenter.h"
 #include "net/RandomIdxs.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

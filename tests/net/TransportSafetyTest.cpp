@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "net/ApiTestSupport.h"
 #include "net/HttpRespCode.h"
 #include "net/KYCStatusRequest.h"
 #include "net/Response.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

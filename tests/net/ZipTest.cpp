@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "LogCapture.h"
 #include "net/Base64.h"
 #include "net/HelperFuncs.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace NetWork {
 namespace {

@@ -29,6 +29,7 @@
 #include "paycenter/PayCenterRequest.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxServer.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace paycentertest {
@@ -37,39 +38,7 @@ inline constexpr const char* kAppKey = "dv-test-key";
 inline constexpr const char* kSecret = "0123456789abcdef";  // 16 bytes: also the helper-script AES key
 inline constexpr std::int32_t kUserId = 12345;
 
-// Every log line written while it lives, with the game-clock time it was written at.
-class LogCapture {
-  public:
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-        float time;
-    };
-    LogCapture() {
-        previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text), engine::Time::time});
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<Line> With(engine::LogLevel level, const std::string& fragment) const {
-        std::vector<Line> found;
-        for (const Line& line : lines)
-            if (line.level == level && line.text.find(fragment) != std::string::npos) found.push_back(line);
-        return found;
-    }
-    bool AnyContains(const std::string& fragment) const {
-        for (const Line& line : lines)
-            if (line.text.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<Line> lines;
-
-  private:
-    engine::Log::Sink previous_;
-};
+using testsupport::LogCapture;
 
 // A loopback port nothing listens on: bound once to learn a free number, then closed.
 inline int UnusedPort() {

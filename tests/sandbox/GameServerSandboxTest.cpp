@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "net/LogCapture.h"
 #include "engine/platform/Settings.h"
 #include "net/ApiTestSupport.h"
 #include "net/ChargeCreateRequest.h"
@@ -36,6 +35,9 @@
 #include "sandbox/PaymentPage.h"
 #include "sandbox/SandboxConfig.h"
 #include "sandbox/SandboxServer.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace {
 

@@ -9,8 +9,10 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpWebView.h"
 #include "engine/platform/PreferenceStore.h"
-#include "net/LogCapture.h"
 #include "sandbox/PayCenterSandbox.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace deposittest {
 namespace {

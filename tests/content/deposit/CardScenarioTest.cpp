@@ -9,7 +9,9 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/ScenarioRunner.h"
 #include "net/JsonValue.h"
-#include "net/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace deposittest {
 namespace {

@@ -9,9 +9,11 @@
 #include "DepositFixture.h"
 #include "content/MoneySide.h"
 #include "net/ApiHttpManager.h"
-#include "net/LogCapture.h"
 #include "paycenter/PayCenterHttpManager.h"
 #include "sandbox/SandboxServer.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace deposittest {
 namespace {

@@ -2,7 +2,9 @@
 
 #include "DepositFixture.h"
 #include "meta/SaveLoadData.h"
-#include "net/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 namespace deposittest {
 namespace {

@@ -17,7 +17,9 @@
 #include "content/track/TrackTuning.h"
 #include "engine/core/Time.h"
 #include "meta/Modules.h"
-#include "net/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 using namespace Korvane::Dashvale;
 

@@ -6,7 +6,9 @@
 #include "content/track/TrackLayout.h"
 #include "content/track/TrackTestSupport.h"
 #include "content/track/TrackTuning.h"
-#include "net/LogCapture.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 using namespace Korvane::Dashvale;
 

@@ -7,12 +7,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "LogCapture.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 using namespace engine;
 

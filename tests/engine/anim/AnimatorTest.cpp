@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 using namespace engine;
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace platformtest {
@@ -34,34 +35,7 @@ inline std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// Every log line written while it lives.
-class LogCapture {
-  public:
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-    LogCapture() {
-        _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-    ~LogCapture() { engine::Log::SetSink(std::move(_previous)); }
-    int Count(engine::LogLevel level) const {
-        int n = 0;
-        for (const Line& line : lines) n += line.level == level;
-        return n;
-    }
-    bool AnyContains(const std::string& text) const {
-        for (const Line& line : lines)
-            if (line.text.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<Line> lines;
-
-  private:
-    engine::Log::Sink _previous;
-};
+using testsupport::LogCapture;
 
 // Sets (or, with nullopt, removes) an environment variable and puts it back afterwards.
 class ScopedEnv {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -7,19 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+using testsupport::LogCapture;
 
 using namespace engine;
 
 namespace {
-
-std::filesystem::path TempDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("dv-audio-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // Upward zero crossings of channel 0 between two times: the frequency of a clean tone.
 int Crossings(const AudioClip& clip, float from, float to) {
@@ -52,7 +48,8 @@ TEST(AudioClip, WavRoundTripKeepsFormatAndSamples) {
     EXPECT_EQ(stereo->samples(), 1000u);
     EXPECT_FLOAT_EQ(stereo->length(), 1000.0f / 48000.0f);
 
-    std::string path = (TempDir() / "EatCoin.wav").string();
+    const testsupport::TempDir dir;
+    std::string path = dir.File("EatCoin.wav");
     ASSERT_TRUE(stereo->SaveWav(path));
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     AudioClipPtr loaded = AudioClip::LoadWav(path);
@@ -75,7 +72,8 @@ TEST(AudioClip, UnusableInputGivesNoClipAndALogLine) {
     EXPECT_FALSE(AudioClip::FromPcm16("null", 44100, 1, nullptr, 4));
     const char junk[] = "RIFF\x10\0\0\0WAVEjunkjunkjunk";
     EXPECT_FALSE(AudioClip::FromWavMemory("junk", junk, sizeof(junk)));
-    EXPECT_FALSE(AudioClip::LoadWav((TempDir() / "missing.wav").string()));
+    const testsupport::TempDir dir;
+    EXPECT_FALSE(AudioClip::LoadWav(dir.File("missing.wav")));
     EXPECT_FALSE(AudioClip::FromFloat("ok", 8000, 1, {0.5f})->SaveWav("/nonexistent-dir/x.wav"));
     EXPECT_EQ(log.lines.size(), 8u);
     for (auto& line : log.lines) EXPECT_EQ(line.level, LogLevel::Error) << line.text;

@@ -3,13 +3,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "LogCapture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
+
+using testsupport::LogCapture;
 
 using namespace engine;
 
