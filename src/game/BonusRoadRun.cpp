@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -232,6 +233,7 @@ void BonusRoadRun::TakeBoxBonus() {
     if (!Modules::useBonus) return;
     Modules::PlayAudioClipFree(Modules::audioEatBonusBox, false);
     const int kind = engine::Random::Range(1, 5);
+    DV_ASSERT(kind >= 1 && static_cast<size_t>(kind) <= kBoxAmounts.size());
     Modules::BonusMissionsChallenge(kind, "", kBoxAmounts[static_cast<size_t>(kind - 1)], glm::vec3(0.0f));
     SetDownBonusRoad(kEndBox);
 }

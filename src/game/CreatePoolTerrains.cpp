@@ -1,5 +1,6 @@
 #include "game/CreatePoolTerrains.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/HighItemsController.h"
@@ -36,6 +37,9 @@ void CreatePoolTerrains::FixedUpdate() {
 }
 
 void CreatePoolTerrains::BuildOne() {
+    // totalObject counts the themes' segments, so the indices stay inside the lists while it builds.
+    DV_ASSERT(static_cast<size_t>(indexI) < listSceneTerrain.size() &&
+              static_cast<size_t>(indexJ) < listSceneTerrain[static_cast<size_t>(indexI)].listTerrain.size());
     const std::string& code =
         listSceneTerrain[static_cast<size_t>(indexI)].listTerrain[static_cast<size_t>(indexJ)];
     ObjectRef built;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "meta/Modules.h"
@@ -175,7 +176,11 @@ Field Make(std::string_view name, glm::vec4* field) {
 }
 
 Field Make(std::string_view name, StatusGame* field) {
-    return {name, [field] { return JsonValue(kStatusNames[static_cast<size_t>(*field)]); },
+    return {name,
+            [field] {
+                DV_ASSERT(static_cast<size_t>(*field) < kStatusNames.size());
+                return JsonValue(kStatusNames[static_cast<size_t>(*field)]);
+            },
             [field](const JsonValue& v, std::string& e) {
                 for (size_t i = 0; i < kStatusNames.size(); ++i)
                     if ((v.IsString() && v.AsString() == kStatusNames[i]) ||

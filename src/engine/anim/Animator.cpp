@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -169,6 +170,7 @@ void Animator::CrossFade(std::string_view stateName, float seconds) {
 }
 
 void Animator::EnterState(int index, float fadeSeconds, float normalizedStart) {
+    DV_ASSERT(controller_ && index >= 0 && static_cast<size_t>(index) < controller_->states().size());
     const AnimatorState& state = controller_->states()[static_cast<size_t>(index)];
     if (fadeSeconds > 0.0f && current_.clip()) {
         std::swap(fading_, current_);

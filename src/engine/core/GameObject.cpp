@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -110,6 +111,9 @@ void GameObject::SetSiblingIndex(int index) {
     auto* list = parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
     if (!list || list->empty()) return;
     int from = GetSiblingIndex();
+    // An object is always in its parent's (or its scene's) list; moving slot 0 otherwise would
+    // move a sibling instead.
+    DV_ASSERT_MSG((*list)[static_cast<size_t>(from)].get() == this, "object missing from its parent's children");
     int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     auto self = std::move((*list)[static_cast<size_t>(from)]);
     list->erase(list->begin() + from);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ TaskId TaskRunner::Start(Component* owner, Task task) {
 }
 
 void TaskRunner::RunStretch(size_t index, Task::Handle resumeAt) {
+    DV_ASSERT(index < slots_.size());
     Task::Handle root = slots_[index].root;
     executing_.push_back(root);
     ++running_;
@@ -89,6 +91,7 @@ bool TaskRunner::Ready(const TaskWait& wait, bool fixedPhase) const {
 }
 
 void TaskRunner::Resume(size_t index, bool fixedPhase) {
+    DV_ASSERT(index < slots_.size());
     Task::Handle root = slots_[index].root;
     if (!root) return;
     Task::Handle leaf = Leaf(root);
