@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace engine {
@@ -57,18 +57,16 @@ bool Mesh::SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> i
 }
 
 void Mesh::Release() const {
-    if (vao_ && GraphicsContext::available() && generation_ == GraphicsContext::generation()) {
-        GLuint buffers[2] = {vbo_, ibo_};
-        glDeleteBuffers(2, buffers);
-        GLuint vao = vao_;
-        glDeleteVertexArrays(1, &vao);
-    }
+    GraphicsDevice& device = GraphicsDevice::Active();
+    device.Destroy(GpuObject::Buffer, vbo_, generation_);
+    device.Destroy(GpuObject::Buffer, ibo_, generation_);
+    device.Destroy(GpuObject::VertexArray, vao_, generation_);
     vao_ = vbo_ = ibo_ = 0;
 }
 
 bool Mesh::Bind() const {
-    if (indices_.empty() || !GraphicsContext::available()) return false;
-    if (generation_ != GraphicsContext::generation()) {
+    if (indices_.empty()) return false;
+    if (generation_ != GraphicsDevice::generation()) {
         vao_ = vbo_ = ibo_ = 0;  // names of a context that is gone
         dirty_ = true;
     }
@@ -77,13 +75,12 @@ bool Mesh::Bind() const {
         return true;
     }
     if (!vao_) {
-        GLuint vao = 0, buffers[2] = {0, 0};
-        glGenVertexArrays(1, &vao);
-        glGenBuffers(2, buffers);
-        vao_ = vao;
-        vbo_ = buffers[0];
-        ibo_ = buffers[1];
-        generation_ = GraphicsContext::generation();
+        GraphicsDevice& device = GraphicsDevice::Active();
+        generation_ = GraphicsDevice::generation();
+        vao_ = device.Create(GpuObject::VertexArray);
+        if (!vao_) return false;  // a device that keeps no meshes (the null one)
+        vbo_ = device.Create(GpuObject::Buffer);
+        ibo_ = device.Create(GpuObject::Buffer);
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -32,18 +32,19 @@ bool RenderTarget::Resize(int width, int height) {
 }
 
 void RenderTarget::Release() {
-    if (fbo_ && GraphicsContext::available() && generation_ == GraphicsContext::generation()) {
-        GLuint fbo = fbo_, rbs[2] = {color_, depth_};
-        glDeleteFramebuffers(1, &fbo);
-        glDeleteRenderbuffers(2, rbs);
-    }
+    GraphicsDevice& device = GraphicsDevice::Active();
+    device.Destroy(GpuObject::Framebuffer, fbo_, generation_);
+    device.Destroy(GpuObject::Renderbuffer, color_, generation_);
+    device.Destroy(GpuObject::Renderbuffer, depth_, generation_);
     fbo_ = color_ = depth_ = 0;
 }
 
 bool RenderTarget::Create() {
-    GLuint fbo = 0, rbs[2] = {0, 0};
-    glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(2, rbs);
+    GraphicsDevice& device = GraphicsDevice::Active();
+    generation_ = GraphicsDevice::generation();
+    const GLuint fbo = device.Create(GpuObject::Framebuffer);
+    if (!fbo) return false;  // a device that keeps no targets (the null one): nothing to draw into
+    const GLuint rbs[2] = {device.Create(GpuObject::Renderbuffer), device.Create(GpuObject::Renderbuffer)};
     glBindRenderbuffer(GL_RENDERBUFFER, rbs[0]);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
     glBindRenderbuffer(GL_RENDERBUFFER, rbs[1]);
@@ -54,7 +55,6 @@ bool RenderTarget::Create() {
     fbo_ = fbo;
     color_ = rbs[0];
     depth_ = rbs[1];
-    generation_ = GraphicsContext::generation();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
     Log::Error("render: the GL driver refuses a " + std::to_string(width_) + " x " + std::to_string(height_) +
                " render target");
@@ -65,8 +65,7 @@ bool RenderTarget::Create() {
 }
 
 bool RenderTarget::Bind() {
-    if (!GraphicsContext::available()) return false;
-    if (generation_ != GraphicsContext::generation()) {
+    if (generation_ != GraphicsDevice::generation()) {
         fbo_ = color_ = depth_ = 0;
         failed_ = false;
     }
@@ -77,7 +76,7 @@ bool RenderTarget::Bind() {
 }
 
 void RenderTarget::BindWindow() {
-    if (GraphicsContext::available()) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GraphicsDevice::Active().BindWindowFramebuffer();
 }
 
 }  // namespace engine

@@ -12,8 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -115,8 +115,8 @@ struct StreamBuffer {
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
         glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
     }
-    void Release(bool alive) {
-        if (id && alive) glDeleteBuffers(1, &id);
+    void Release(uint32_t generation) {
+        GraphicsDevice::Active().Destroy(GpuObject::Buffer, id, generation);
         id = 0;
         capacity = 0;
     }
@@ -188,11 +188,10 @@ struct Renderer::Gpu {
         ReleaseMeshBuffers();
     }
     void ReleaseMeshBuffers() {
-        const bool alive = GraphicsContext::available() && generation == GraphicsContext::generation();
-        instanceBuffer.Release(alive);
-        mergedVertexBuffer.Release(alive);
-        mergedIndexBuffer.Release(alive);
-        if (mergedVao && alive) glDeleteVertexArrays(1, &mergedVao);
+        instanceBuffer.Release(generation);
+        mergedVertexBuffer.Release(generation);
+        mergedIndexBuffer.Release(generation);
+        GraphicsDevice::Active().Destroy(GpuObject::VertexArray, mergedVao, generation);
         mergedVao = 0;
     }
     // Points the bound vertex array's per-instance attributes at instances [first, ...).
@@ -266,11 +265,10 @@ struct Renderer::Gpu {
                               reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
     }
     void ReleaseParticleBuffers() {
-        if (particleVao && GraphicsContext::available() && generation == GraphicsContext::generation()) {
-            GLuint b[2] = {particleVbo, particleIbo};
-            glDeleteBuffers(2, b);
-            glDeleteVertexArrays(1, &particleVao);
-        }
+        GraphicsDevice& device = GraphicsDevice::Active();
+        device.Destroy(GpuObject::Buffer, particleVbo, generation);
+        device.Destroy(GpuObject::Buffer, particleIbo, generation);
+        device.Destroy(GpuObject::VertexArray, particleVao, generation);
         particleVao = particleVbo = particleIbo = 0;
         particleCapacity = 0;
     }
@@ -314,7 +312,7 @@ void Renderer::RemoveOverlay(RenderOverlay* overlay) {
 
 bool Renderer::EnsureGpu() {
     Gpu& g = *gpu_;
-    const uint32_t now = GraphicsContext::generation();
+    const uint32_t now = GraphicsDevice::generation();
     if (g.generation == now)
         return g.mesh.valid() && g.particle.valid();    // failures are not retried every frame
     g.particleVao = g.particleVbo = g.particleIbo = 0;  // gone with the old context
@@ -343,16 +341,15 @@ bool Renderer::EnsureGpu() {
 void Renderer::Render() {
     stats_ = Stats{};
     const int w = std::max(targetWidth(), 1), h = std::max(targetHeight(), 1);
-    if (!GraphicsContext::available()) {
-        DrawOverlays(w, h);  // counts what would be drawn, for headless interface tests
-        return;
-    }
-    if (!target_) GraphicsContext::ShowPendingFrame();  // the last frame, if nobody swapped it
-    if (target_ ? !target_->Bind() : false) return;
-    if (!target_) RenderTarget::BindWindow();
-    glViewport(0, 0, w, h);
-    glDisable(GL_SCISSOR_TEST);
-    if (EnsureGpu()) {
+    // The null device builds no shader: nothing is drawn and the overlays count what they
+    // would draw (headless interface tests).
+    const bool drawing = EnsureGpu();
+    if (drawing) {
+        if (!target_) GraphicsDevice::ShowPendingFrame();  // the last frame, if nobody swapped it
+        if (target_ ? !target_->Bind() : false) return;
+        if (!target_) RenderTarget::BindWindow();
+        glViewport(0, 0, w, h);
+        glDisable(GL_SCISSOR_TEST);
         Gather();
         cameras_.clear();
         for (const Camera* c : Camera::allCameras())
@@ -373,7 +370,7 @@ void Renderer::Render() {
         glBindVertexArray(0);
     }
     DrawOverlays(w, h);
-    if (!target_) GraphicsContext::MarkFrameDrawn();
+    if (drawing && !target_) GraphicsDevice::MarkFrameDrawn();
 }
 
 void Renderer::Gather() {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
@@ -98,10 +98,10 @@ struct Renderer2D::Gpu {
         white.Update(1, 1, px);
     }
     ~Gpu() {
-        if (!GraphicsContext::available() || generation != GraphicsContext::generation()) return;
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
-        glDeleteVertexArrays(1, &vao);
+        GraphicsDevice& device = GraphicsDevice::Active();
+        device.Destroy(GpuObject::Buffer, vbo, generation);
+        device.Destroy(GpuObject::Buffer, ibo, generation);
+        device.Destroy(GpuObject::VertexArray, vao, generation);
     }
 };
 
@@ -114,7 +114,7 @@ Renderer2D::~Renderer2D() = default;
 
 bool Renderer2D::EnsureGpu() {
     Gpu& g = *gpu_;
-    const uint32_t now = GraphicsContext::generation();
+    const uint32_t now = GraphicsDevice::generation();
     if (g.generation == now)
         return g.program.valid();  // made, or failed once: not retried (nor logged) every frame
     g.vao = g.vbo = g.ibo = 0;     // names of a lost context are gone with it
@@ -134,12 +134,13 @@ bool Renderer2D::EnsureGpu() {
         i[4] = static_cast<uint16_t>(b + 3);
         i[5] = b;
     }
-    glGenVertexArrays(1, &g.vao);
+    GraphicsDevice& device = GraphicsDevice::Active();
+    g.vao = device.Create(GpuObject::VertexArray);
+    g.vbo = device.Create(GpuObject::Buffer);
+    g.ibo = device.Create(GpuObject::Buffer);
     glBindVertexArray(g.vao);
-    glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, kBufferBytes, nullptr, GL_STREAM_DRAW);
-    glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
@@ -171,7 +172,7 @@ void Renderer2D::Begin(int screenWidth, int screenHeight) {
     batchAtlas_ = false;
     batchScissor_ = kNoScissor;
     vertices_.clear();
-    drawing_ = GraphicsContext::available() && EnsureGpu();
+    drawing_ = EnsureGpu();  // the null device builds no shader: the frame is counted, not drawn
     if (!drawing_) return;
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);

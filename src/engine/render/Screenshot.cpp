@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -15,32 +14,12 @@
 namespace engine {
 
 bool Screenshot::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) {
-    if (!GraphicsContext::available()) {
-        Log::Error("screenshot: no GL context to read from");
-        return false;
-    }
     if (width < 1 || height < 1 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
         Log::Error("screenshot: bad size " + std::to_string(width) + " x " + std::to_string(height));
         return false;
     }
-    const size_t row = static_cast<size_t>(width) * 4;
-    rgba.resize(row * static_cast<size_t>(height));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    if (GLenum err = glGetError(); err != GL_NO_ERROR) {
-        Log::Error("screenshot: glReadPixels failed (GL error " + std::to_string(err) + ")");
-        return false;
-    }
-    // GL rows run bottom-up; pictures top-down.
-    std::vector<uint8_t> swap(row);
-    for (int y = 0; y < height / 2; ++y) {
-        uint8_t* a = &rgba[static_cast<size_t>(y) * row];
-        uint8_t* b = &rgba[static_cast<size_t>(height - 1 - y) * row];
-        std::memcpy(swap.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, swap.data(), row);
-    }
-    return true;
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    return GraphicsDevice::Active().ReadPixels(width, height, rgba.data());
 }
 
 bool Screenshot::WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
 
 namespace engine {
 namespace {
@@ -23,10 +23,7 @@ Texture::Texture(int width, int height, const void* rgba) {
 }
 
 Texture::~Texture() {
-    if (id_ && GraphicsContext::available() && generation_ == GraphicsContext::generation()) {
-        GLuint id = id_;
-        glDeleteTextures(1, &id);
-    }
+    GraphicsDevice::Active().Destroy(GpuObject::Texture, id_, generation_);
 }
 
 bool Texture::Update(int width, int height, const void* rgba) {
@@ -65,23 +62,22 @@ void Texture::SetNearestFilter(bool nearest) {
 }
 
 unsigned Texture::glId() const {
-    if (width_ == 0 || !GraphicsContext::available()) return 0;
-    if (generation_ != GraphicsContext::generation()) {
+    if (width_ == 0) return 0;
+    if (generation_ != GraphicsDevice::generation()) {
         id_ = 0;  // made in a context that no longer exists
         gpuWidth_ = gpuHeight_ = 0;
         dirty_ = filterDirty_ = true;
     }
-    if (!id_ || dirty_ || filterDirty_) Upload();
+    if (!id_) {
+        id_ = GraphicsDevice::Active().Create(GpuObject::Texture);
+        generation_ = GraphicsDevice::generation();
+        if (!id_) return 0;  // a device that keeps no textures (the null one): the CPU copy stays
+    }
+    if (dirty_ || filterDirty_) Upload();
     return id_;
 }
 
 void Texture::Upload() const {
-    if (!id_) {
-        GLuint id = 0;
-        glGenTextures(1, &id);
-        id_ = id;
-        generation_ = GraphicsContext::generation();
-    }
     glBindTexture(GL_TEXTURE_2D, id_);
     if (filterDirty_) {
         GLint filter = nearest_ ? GL_NEAREST : GL_LINEAR;

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <cstring>
 
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -36,10 +36,7 @@ TextureAtlas::TextureAtlas() : epoch_(NextEpoch()) {
 }
 
 TextureAtlas::~TextureAtlas() {
-    if (id_ && GraphicsContext::available() && generation_ == GraphicsContext::generation()) {
-        GLuint id = id_;
-        glDeleteTextures(1, &id);
-    }
+    GraphicsDevice::Active().Destroy(GpuObject::Texture, id_, generation_);
 }
 
 void TextureAtlas::Reset() {
@@ -51,14 +48,13 @@ void TextureAtlas::Reset() {
 }
 
 bool TextureAtlas::EnsureGpu() {
-    if (!GraphicsContext::available()) return false;
-    if (id_ && generation_ == GraphicsContext::generation()) return true;
+    const uint32_t now = GraphicsDevice::generation();
+    if (generation_ == now) return id_ != 0;  // made, or this device keeps no textures
     // A new context: the old texture name died with the old one, and so did every copy.
     Reset();
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    id_ = id;
-    generation_ = GraphicsContext::generation();
+    id_ = GraphicsDevice::Active().Create(GpuObject::Texture);
+    generation_ = now;
+    if (!id_) return false;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

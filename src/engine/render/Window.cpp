@@ -10,8 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/FramePacer.h"
-#include "engine/render/Gl.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/detail/Gl.h"
+#include "engine/render/detail/GlesDevice.h"
 
 namespace engine {
 namespace {
@@ -121,8 +122,8 @@ bool Window::Open(const Options& options) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     offscreen_ = driver && std::string_view(driver) == "offscreen";
-    GraphicsContext::MarkCreated();
-    GraphicsContext::SetPresenter(&Window::Present, this);
+    GraphicsDevice::Activate(std::make_unique<detail::GlesDevice>());
+    GraphicsDevice::SetPresenter(&Window::Present, this);
     UpdateScreenSize();
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -134,7 +135,7 @@ bool Window::Open(const Options& options) {
 
 void Window::Close() {
     if (context_) {
-        GraphicsContext::MarkLost();
+        GraphicsDevice::Deactivate();  // the null device until a context is made again
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
         context_ = nullptr;
     }
@@ -224,7 +225,7 @@ void Window::SwapBuffers() {
     // An offscreen surface's swap does not hand the frame to the driver: without this the
     // driver keeps every frame's work (and the buffers it used) queued, growing without end.
     if (offscreen_) glFinish();
-    GraphicsContext::MarkFrameShown();
+    GraphicsDevice::MarkFrameShown();
     ++framesShown_;
     if (!pacer_) return;
     const FramePacer::Clock::duration wait = pacer_->AfterSwap(start, FramePacer::Clock::now());

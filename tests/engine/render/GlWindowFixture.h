@@ -6,7 +6,7 @@
 
 #include "support/GlDriver.h"
 #include "engine/core/World.h"
-#include "engine/render/Gl.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GlWindowFixture.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
@@ -139,7 +139,7 @@ TEST_F(Renderer2DGl, AFullAtlasStartsOverWithoutLosingAQuad) {
 }
 
 TEST(Renderer2DHeadless, CountsAndClipsWithoutAContext) {
-    ASSERT_FALSE(GraphicsContext::available());
+    ASSERT_EQ(GraphicsDevice::Active().name(), "null");
     Texture texture(4, 4, nullptr);  // made and kept on the CPU
     EXPECT_EQ(texture.glId(), 0u);
     EXPECT_FALSE(Texture(0, 4, nullptr).width()) << "a bad size is refused";

@@ -3,7 +3,7 @@
 
 #include "GlWindowFixture.h"
 #include "engine/core/Input.h"
-#include "engine/render/GraphicsContext.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 
 using namespace engine;
@@ -96,12 +96,12 @@ TEST_F(WindowEvents, KeysTextBackAndQuit) {
     EXPECT_TRUE(world.quitRequested);
 }
 
-TEST_F(WindowEvents, ClosingMarksTheContextLost) {
-    const uint32_t generation = GraphicsContext::generation();
-    ASSERT_TRUE(GraphicsContext::available());
+TEST_F(WindowEvents, ClosingHandsTheRendererToTheNullDevice) {
+    const uint32_t generation = GraphicsDevice::generation();
+    ASSERT_EQ(GraphicsDevice::Active().name(), "gles");
     window.Close();
-    EXPECT_FALSE(GraphicsContext::available());
-    EXPECT_NE(GraphicsContext::generation(), generation);
+    EXPECT_EQ(GraphicsDevice::Active().name(), "null");
+    EXPECT_NE(GraphicsDevice::generation(), generation) << "objects of the closed context are made again";
     window.PumpEvents(world);  // closed: harmless
     window.SwapBuffers();
 }
@@ -112,13 +112,13 @@ TEST_F(WindowEvents, ClosingMarksTheContextLost) {
 TEST_F(WindowEvents, EveryDrawnFrameIsShownOnceWhoeverSwaps) {
     Renderer renderer(world);
     world.Step(0.016f);
-    EXPECT_TRUE(GraphicsContext::framePending());
+    EXPECT_TRUE(GraphicsDevice::framePending());
     EXPECT_EQ(window.framesShown(), 0);
     world.Step(0.016f);
     world.Step(0.016f);
     EXPECT_EQ(window.framesShown(), 2) << "the renderer showed the frames nobody swapped";
     window.SwapBuffers();
-    EXPECT_FALSE(GraphicsContext::framePending());
+    EXPECT_FALSE(GraphicsDevice::framePending());
     world.Step(0.016f);
     EXPECT_EQ(window.framesShown(), 3) << "a swapped frame is not shown twice";
     EXPECT_EQ(window.pacedFrameRate(), 0.0) << "a window without vsync asked for goes as fast as it can";

@@ -4,7 +4,7 @@
 
 #include "GlUiFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Gl.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
