@@ -2,6 +2,7 @@
 # The house checks that run before the tests (.ci/run):
 #   - no engine file (src/engine/**) includes a header of a layer above the engine; the engine is
 #     built and tested on its own and must stay usable by another game;
+#   - no file outside an engine module includes that module's detail/ (backend) headers;
 #   - every C++ file under src tests bench tools fuzz matches .clang-format (clang-format 14).
 #
 #   tools/check-style.sh            the include check, and the format check once it is enforced
@@ -50,6 +51,20 @@ while IFS= read -r file; do
     fi
   done <"$file"
 done < <(cxx_files src/engine)
+
+# A module's detail/ headers (its backend: GL, Bullet, libcurl, FriBidi) are its own: no other
+# module includes them (the module's white-box tests under tests/engine may).
+detail='^[[:space:]]*#[[:space:]]*include[[:space:]]*"engine/([a-z]+)/detail/'
+while IFS= read -r file; do
+  line=0
+  while IFS= read -r text; do
+    line=$((line + 1))
+    if [[ $text =~ $detail && $file != "src/engine/${BASH_REMATCH[1]}/"* ]]; then
+      echo "$file:$line: a backend header of engine/${BASH_REMATCH[1]} included outside it: $text" >&2
+      failed=1
+    fi
+  done <"$file"
+done < <(cxx_files src bench fuzz)
 
 if (( check_format )); then
   command -v clang-format >/dev/null || { echo "clang-format is missing (tools/deps.txt)" >&2; exit 1; }

@@ -238,24 +238,24 @@ Reading ReadFolder(const std::string& assetsFolder) {
 }  // namespace
 
 const std::string& AllLanguages::TextList::operator[](int language) const {
-    return Text(_entry, language);
+    return Text(entry_, language);
 }
 
 AllLanguages::TextList AllLanguages::TextTable::operator[](int item) const {
-    if (item >= 0 && item < _count) return TextList(_first + item);
-    ReportItemOutOfRange(_table, item);
+    if (item >= 0 && item < count_) return TextList(first_ + item);
+    ReportItemOutOfRange(table_, item);
     return TextList(-1);
 }
 
 const std::string& AllLanguages::FontList::operator[](int language) const {
     if (language < 0 || language >= languageCount) language = 0;
     const auto index = static_cast<size_t>(language);
-    if (index < _assigned.size() && !_assigned[index].empty()) return _assigned[index];
-    return DefaultFont(_role == Role::titles, language);
+    if (index < assigned_.size() && !assigned_[index].empty()) return assigned_[index];
+    return DefaultFont(role_ == Role::titles, language);
 }
 
 void AllLanguages::FontList::Assign(std::vector<std::string> fonts) {
-    _assigned = std::move(fonts);
+    assigned_ = std::move(fonts);
 }
 
 const std::string& AllLanguages::DefaultFont(bool titles, int language) {

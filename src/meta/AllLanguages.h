@@ -71,22 +71,22 @@ public:
 
     private:
         friend class AllLanguages;
-        constexpr explicit TextList(int entry) : _entry(entry) {}
-        int _entry;
+        constexpr explicit TextList(int entry) : entry_(entry) {}
+        int entry_;
     };
 
     // A list of lists. An item outside the list gives empty texts (and is logged once).
     class TextTable {
     public:
         TextList operator[](int item) const;
-        constexpr int size() const { return _count; }
+        constexpr int size() const { return count_; }
 
     private:
         friend class AllLanguages;
-        constexpr TextTable(int table, int first, int count) : _table(table), _first(first), _count(count) {}
-        int _table;
-        int _first;
-        int _count;
+        constexpr TextTable(int table, int first, int count) : table_(table), first_(first), count_(count) {}
+        int table_;
+        int first_;
+        int count_;
     };
 
     // A font name per language, as the font library names its faces ("Noto Sans Arabic Bold").
@@ -102,9 +102,9 @@ public:
     private:
         friend class AllLanguages;
         enum class Role { titles, notes };
-        constexpr explicit FontList(Role role) : _role(role) {}
-        Role _role;
-        std::vector<std::string> _assigned;
+        constexpr explicit FontList(Role role) : role_(role) {}
+        Role role_;
+        std::vector<std::string> assigned_;
     };
 
     // The language table: display name, saved code, whether it may be chosen.

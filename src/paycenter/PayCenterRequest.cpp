@@ -65,7 +65,7 @@ PayCenterRequest::PayCenterRequest(delegate_OnResult onResult) : OnResult(std::m
 }
 
 void PayCenterRequest::waitName(std::string_view name) {
-    _waitName = std::string(waitNamePrefix) + std::string(name);
+    waitName_ = std::string(waitNamePrefix) + std::string(name);
 }
 
 std::string PayCenterRequest::CreateNoncestr() {

@@ -61,7 +61,7 @@ class PayCenterRequest : public std::enable_shared_from_this<PayCenterRequest> {
 
     // The waiting-indicator key; assigning t stores "PayC_" + t, so a pay-center indicator never
     // shares a cell with a game-server one of the same name.
-    const std::string& waitName() const { return _waitName; }
+    const std::string& waitName() const { return waitName_; }
     void waitName(std::string_view name);
 
     // 16 characters drawn uniformly from nonceChars.
@@ -94,7 +94,7 @@ class PayCenterRequest : public std::enable_shared_from_this<PayCenterRequest> {
 
   private:
     void SortParams();
-    std::string _waitName;
+    std::string waitName_;
 };
 
 }  // namespace NetWorkPayC

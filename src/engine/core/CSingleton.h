@@ -9,16 +9,16 @@ template <class T>
 class CSingleton {
 public:
     static T& Instance() {
-        if (!_instance) _instance = std::make_unique<T>();
-        return *_instance;
+        if (!instance_) instance_ = std::make_unique<T>();
+        return *instance_;
     }
-    static bool HasInstance() { return _instance != nullptr; }
+    static bool HasInstance() { return instance_ != nullptr; }
 
 protected:
     CSingleton() = default;
 
 private:
-    static inline std::unique_ptr<T> _instance;
+    static inline std::unique_ptr<T> instance_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/detail/HttpTransfer.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextRasterizer.h"
-#include "engine/ui/TextShaper.h"
+#include "engine/ui/detail/TextShaper.h"
 #include "engine/ui/UIDrawContext.h"
 
 namespace engine {

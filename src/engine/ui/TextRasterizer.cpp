@@ -10,7 +10,7 @@
 #include "engine/ui/DigitGlyphs.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/TextShaper.h"
+#include "engine/ui/detail/TextShaper.h"
 
 namespace engine {
 namespace {

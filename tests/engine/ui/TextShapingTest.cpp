@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRasterizer.h"
-#include "engine/ui/TextShaper.h"
+#include "engine/ui/detail/TextShaper.h"
 #include "engine/ui/DigitGlyphs.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "engine/ui/TextShaper.h"
+#include "engine/ui/detail/TextShaper.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/platform/HttpTransfer.h"
+#include "engine/platform/detail/HttpTransfer.h"
 
 #include <strings.h>
 
