@@ -9,6 +9,9 @@ if (( $# )); then
   clang-format -i -- "$@"
   exit 0
 fi
-git ls-files --cached --others --exclude-standard -- src tests bench tools fuzz |
-  grep -E '\.(cpp|cc|c|h|hpp)$' | grep -v -E '(^|/)build/' |
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files --cached --others --exclude-standard -- src tests bench tools fuzz
+else
+  find src tests bench tools fuzz -type f
+fi | grep -E '\.(cpp|cc|c|h|hpp)$' | grep -v -E '(^|/)build/' |
   xargs -r -n 50 -P "${DASHVALE_JOBS:-3}" clang-format -i

@@ -18,6 +18,8 @@ using NetWork::JsonValue;
 
 // Every static field of Modules, in declaration order. The test of this table reads Modules.h,
 // so a field added there and not here is caught.
+// The formatter cannot wrap a macro list: this one is laid out by hand.
+// clang-format off
 #define DASHVALE_MODULES_FIELDS(X)                                                                                                                      \
     X(statusGame)                                                                                                                                       \
     X(scorePlayer) X(coinPlayer) X(xPointPlayer) X(numberXpoint) X(timeSaveMe) X(chance) X(chances) X(                                                  \
@@ -73,6 +75,7 @@ using NetWork::JsonValue;
                                                                                                         X(audioPoStart)                                 \
                                                                                                             X(audioPoNear)                              \
                                                                                                                 X(audioPoFar)
+// clang-format on
 
 struct Field {
     std::string_view name;
