@@ -8,13 +8,15 @@
 namespace engine {
 namespace {
 
+// Neither is ever destroyed: GPU objects held in statics (shared meshes, caches) release their
+// names at exit, after function-local statics would be gone, and must still find a device.
 NullDevice& Null() {
-    static NullDevice device;
-    return device;
+    static NullDevice* device = new NullDevice;
+    return *device;
 }
 
-std::unique_ptr<GraphicsDevice>& Own() {
-    static std::unique_ptr<GraphicsDevice> device;
+GraphicsDevice*& Own() {
+    static GraphicsDevice* device = nullptr;
     return device;
 }
 
@@ -26,12 +28,14 @@ GraphicsDevice& GraphicsDevice::Active() {
 
 void GraphicsDevice::Activate(std::unique_ptr<GraphicsDevice> device) {
     DV_ASSERT_MSG(device, "a window activates a device it made");
-    Own() = std::move(device);
+    delete Own();
+    Own() = device.release();
     ++generation_;
 }
 
 void GraphicsDevice::Deactivate() {
-    Own().reset();
+    delete Own();
+    Own() = nullptr;
     ++generation_;
     framePending_ = false;
     presenter_ = nullptr;
