@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletCollider.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/detail/BulletCollider.h"
+#include "engine/physics/detail/BulletScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 

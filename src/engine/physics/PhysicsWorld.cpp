@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/detail/BulletScene.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/BulletBody.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletScene.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/detail/PairFilter.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
-#include "engine/physics/BulletBody.h"
-#include "engine/physics/BulletCollider.h"
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletCollider.h"
+#include "engine/physics/detail/BulletScene.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/BulletBody.h"
+#include "engine/physics/detail/BulletBody.h"
 
 namespace engine {
 namespace {

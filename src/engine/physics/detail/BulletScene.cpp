@@ -1,4 +1,4 @@
-#include "engine/physics/BulletScene.h"
+#include "engine/physics/detail/BulletScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletBody.h"
-#include "engine/physics/BulletCollider.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -1,9 +1,9 @@
-#include "engine/physics/ContactTracker.h"
+#include "engine/physics/detail/ContactTracker.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/physics/BulletCollider.h"
+#include "engine/physics/detail/BulletCollider.h"
 
 namespace engine {
 namespace {

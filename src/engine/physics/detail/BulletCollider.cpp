@@ -1,10 +1,10 @@
-#include "engine/physics/BulletCollider.h"
+#include "engine/physics/detail/BulletCollider.h"
 
 #include <algorithm>
 #include <new>
 
 #include "engine/core/Component.h"
-#include "engine/physics/BulletBody.h"
+#include "engine/physics/detail/BulletBody.h"
 
 namespace engine {
 namespace {

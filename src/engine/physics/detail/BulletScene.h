@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/physics/Collision.h"
-#include "engine/physics/ContactTracker.h"
-#include "engine/physics/PairFilter.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/PairFilter.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
