@@ -7,7 +7,7 @@
 namespace {
 
 class Mover : public engine::Component {
-public:
+  public:
     float phase = 0;
     void Update() override { phase += 0.016f; }
 };
@@ -19,8 +19,8 @@ void BM_WorldStep2000(benchmark::State& state) {
     world.RunFrames(10, 1.0f / 60.0f);
     long before = alloc_counter::Count();
     for (auto _ : state) world.Step(1.0f / 60.0f);
-    state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(alloc_counter::Count() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_step"] = benchmark::Counter(
+        static_cast<double>(alloc_counter::Count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_WorldStep2000);
 

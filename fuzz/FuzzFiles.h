@@ -9,7 +9,8 @@
 // target runs in a process of its own, several at once).
 inline const std::string& FuzzFolder() {
     static const std::string folder = [] {
-        std::string pattern = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/dashvale-fuzz-XXXXXX";
+        std::string pattern =
+            std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/dashvale-fuzz-XXXXXX";
         char* made = mkdtemp(pattern.data());
         return std::string(made ? made : "/tmp");
     }();
@@ -18,6 +19,7 @@ inline const std::string& FuzzFolder() {
 
 inline std::string FuzzWrite(const std::string& name, std::string_view bytes) {
     const std::string path = FuzzFolder() + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
 }

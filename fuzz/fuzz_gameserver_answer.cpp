@@ -43,18 +43,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& api = apis[data[0] % apis.size()];
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     // As the transport does for an answer asked compressed: no "{" means zlib text.
-    if ((data[0] & 0x80) && text.find('{') == std::string::npos) text = NetWork::HelperFuncs::ZipDecompress(text);
+    if ((data[0] & 0x80) && text.find('{') == std::string::npos)
+        text = NetWork::HelperFuncs::ZipDecompress(text);
     if (auto answer = NetWork::ResponseParser::ToObjectEx(api, text)) {
         const std::string json = answer->ToJson();
         if (api != "no/such/api" && !NetWork::ResponseParser::ToObjectEx(api, json)) std::abort();
     }
     switch (data[0] % 6) {
-        case 0: Record<NetWork::Commodity>(text); break;
-        case 1: Record<NetWork::DepositChargeData>(text); break;
-        case 2: Record<NetWork::HttpNotification>(text); break;
-        case 3: Record<NetWork::JavaScript>(text); break;
-        case 4: Record<NetWork::KycInfo>(text); break;
-        default: Record<NetWork::PopupNotice>(text); break;
+        case 0:
+            Record<NetWork::Commodity>(text);
+            break;
+        case 1:
+            Record<NetWork::DepositChargeData>(text);
+            break;
+        case 2:
+            Record<NetWork::HttpNotification>(text);
+            break;
+        case 3:
+            Record<NetWork::JavaScript>(text);
+            break;
+        case 4:
+            Record<NetWork::KycInfo>(text);
+            break;
+        default:
+            Record<NetWork::PopupNotice>(text);
+            break;
     }
     return 0;
 }

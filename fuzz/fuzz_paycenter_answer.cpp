@@ -40,9 +40,12 @@ void Values(const std::uint8_t* data, std::size_t size) {
     double real = 0;
     std::memcpy(&whole, data, std::min(size, sizeof whole));
     std::memcpy(&real, data, std::min(size, sizeof real));
-    const ParamValue values[] = {ParamValue(whole), ParamValue(static_cast<std::int32_t>(whole)),
-                                 ParamValue(static_cast<std::uint64_t>(whole)), ParamValue(real),
-                                 ParamValue(static_cast<float>(real)), ParamValue(whole % 2 == 0),
+    const ParamValue values[] = {ParamValue(whole),
+                                 ParamValue(static_cast<std::int32_t>(whole)),
+                                 ParamValue(static_cast<std::uint64_t>(whole)),
+                                 ParamValue(real),
+                                 ParamValue(static_cast<float>(real)),
+                                 ParamValue(whole % 2 == 0),
                                  ParamValue(std::string_view(reinterpret_cast<const char*>(data), size)),
                                  ParamValue()};
     for (const ParamValue& value : values) {
@@ -69,17 +72,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 8) {
-        case 0: Answer<LaunchPaypalResponse>(text); break;
-        case 1: Answer<LaunchCashAppResponse>(text); break;
+        case 0:
+            Answer<LaunchPaypalResponse>(text);
+            break;
+        case 1:
+            Answer<LaunchCashAppResponse>(text);
+            break;
         case 2:
             if (auto card = Answer<LaunchCreditCardResponse>(text))
                 if (card->data) (void)card->data->HelperToJavaScript();
             break;
-        case 3: Answer<LaunchApplePayResponse>(text); break;
-        case 4: Answer<QueryOrderResponse>(text); break;
-        case 5: Answer<GetMerchantResponse>(text); break;
-        case 6: Answer<PayCenterResponse>(text); break;
-        default: Values(data + 1, size - 1); break;
+        case 3:
+            Answer<LaunchApplePayResponse>(text);
+            break;
+        case 4:
+            Answer<QueryOrderResponse>(text);
+            break;
+        case 5:
+            Answer<GetMerchantResponse>(text);
+            break;
+        case 6:
+            Answer<PayCenterResponse>(text);
+            break;
+        default:
+            Values(data + 1, size - 1);
+            break;
     }
     return 0;
 }

@@ -112,14 +112,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] >> 6) {
         case 0:
-        case 1: GameServerCall(data[0], text); break;
+        case 1:
+            GameServerCall(data[0], text);
+            break;
         case 2: {
             std::string reason;
             auto opened = Sandbox::BodyCodec::Open(text, Config().messageEncryptKey, &reason);
             if (opened && opened->size() > Sandbox::BodyCodec::kMaxOpenedBytes) std::abort();
             break;
         }
-        default: PayCenterValues(text); break;
+        default:
+            PayCenterValues(text);
+            break;
     }
     return 0;
 }

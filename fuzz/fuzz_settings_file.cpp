@@ -15,13 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string settingsPath;
     if (data[0] & 1) {
         FuzzWrite("secrets.env", text);
-        settingsPath = FuzzWrite("settings.json", R"({"secretsFile":"secrets.env","serviceUrl":"https://a.test"})");
+        settingsPath =
+            FuzzWrite("settings.json", R"({"secretsFile":"secrets.env","serviceUrl":"https://a.test"})");
     } else {
         settingsPath = FuzzWrite("settings.json", text);
     }
     engine::Settings settings;
     settings.Load(settingsPath);
-    for (const char* key : {"serviceUrl", "useSandbox", "payCenterUrl", "isOpenMessageEncrypt", "secretsFile"}) {
+    for (const char* key :
+         {"serviceUrl", "useSandbox", "payCenterUrl", "isOpenMessageEncrypt", "secretsFile"}) {
         (void)settings.Has(key);
         (void)settings.GetString(key, "x");
         (void)settings.GetInt(key, 1);

@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (key[0] == '!') {
             store.SetString(key.substr(1), value);
         } else if (key[0] == '#') {
-            store.SetInt(key.substr(1), static_cast<int>(std::strtol(std::string(value).c_str(), nullptr, 10)));
+            store.SetInt(key.substr(1),
+                         static_cast<int>(std::strtol(std::string(value).c_str(), nullptr, 10)));
         } else {
             SaveLoadData::SaveData(key, value, true);
             // A value of the cipher's alphabet reads back as it was saved (one with other

@@ -14,11 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzQuiet();
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::size_t split = text.find('\0');
-    std::string_view base = split == text.npos ? std::string_view("https://pay.test/a/b?c=d") : text.substr(0, split);
+    std::string_view base =
+        split == text.npos ? std::string_view("https://pay.test/a/b?c=d") : text.substr(0, split);
     std::string_view ref = split == text.npos ? text : text.substr(split + 1);
 
     (void)engine::WebAddress::Resolve(base, ref);
-    if (auto target = engine::WebAddress::MetaRefreshTarget(ref)) (void)engine::WebAddress::Resolve(base, *target);
+    if (auto target = engine::WebAddress::MetaRefreshTarget(ref))
+        (void)engine::WebAddress::Resolve(base, *target);
     if (auto resolved = engine::WebOrigin::Resolve(base, ref)) {
         auto origin = engine::WebOrigin::Of(*resolved);
         if (origin) (void)origin->IsLoopback();

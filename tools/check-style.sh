@@ -13,7 +13,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-format_enforced=0
+format_enforced=1
 check_format=$format_enforced
 case "${1:-}" in
   --format) check_format=1 ;;

@@ -24,8 +24,12 @@ void Counted(std::size_t size) {
 }  // namespace
 
 namespace alloc_counter {
-long Count() { return allocations.load(std::memory_order_relaxed); }
-void SetHook(Hook h) { hook.store(h, std::memory_order_relaxed); }
+long Count() {
+    return allocations.load(std::memory_order_relaxed);
+}
+void SetHook(Hook h) {
+    hook.store(h, std::memory_order_relaxed);
+}
 
 bool TraceAsked() {
     return std::getenv("DASHVALE_ALLOC_TRACE") != nullptr;
@@ -69,9 +73,21 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     Counted(size);
     return std::malloc(size ? size : 1);
 }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -106,9 +106,11 @@ bool ParseValue(const std::string& option, const char* v, Options& o) {
         o.prefs = v;
         if (o.prefs.empty()) error = "--prefs needs a file name, not an empty one";
     } else if (option == "--frames") {
-        if (auto n = CommandLineNumber::Integer(option, v, 0, INT32_MAX, error)) o.frames = static_cast<int>(*n);
+        if (auto n = CommandLineNumber::Integer(option, v, 0, INT32_MAX, error))
+            o.frames = static_cast<int>(*n);
     } else if (option == "--seed") {
-        if (auto n = CommandLineNumber::Integer(option, v, 0, UINT32_MAX, error)) o.seed = static_cast<unsigned>(*n);
+        if (auto n = CommandLineNumber::Integer(option, v, 0, UINT32_MAX, error))
+            o.seed = static_cast<unsigned>(*n);
     } else if (auto dt = CommandLineNumber::Real(option, v, 0.0, 1.0, error)) {
         o.dt = static_cast<float>(*dt);
         if (!(o.dt > 0.0f)) error = "--dt " + std::string(v) + " is too small to step a frame";

@@ -13,10 +13,10 @@
 #include "engine/platform/Settings.h"
 #include "sandbox/GameServerSandbox.h"
 #include "sandbox/MissionSandbox.h"
-#include "sandbox/ScoreSandbox.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxConfig.h"
 #include "sandbox/SandboxServer.h"
+#include "sandbox/ScoreSandbox.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ int Parse(int argc, char** argv, Options& options) {
         const std::string value = argv[++i];
         if (arg == "--port") {
             std::string error;
-            std::optional<std::int64_t> port = engine::CommandLineNumber::Integer(arg, value, 0, 65535, error);
+            std::optional<std::int64_t> port =
+                engine::CommandLineNumber::Integer(arg, value, 0, 65535, error);
             if (!port) {
                 std::fprintf(stderr, "dashvale-sandbox: %s (0: any free port)\n", error.c_str());
                 return 3;
@@ -109,13 +110,16 @@ int main(int argc, char** argv) {
     Sandbox::GameServerSandbox gameServer(server, *config);
     gameServer.Install();
 
-    Sandbox::PayCenterSandbox::Options payCenterOptions = Sandbox::PayCenterSandbox::FromSettings(engine::Settings::Instance());
+    Sandbox::PayCenterSandbox::Options payCenterOptions =
+        Sandbox::PayCenterSandbox::FromSettings(engine::Settings::Instance());
     payCenterOptions.appKey = config->payCenterAppKey;
     payCenterOptions.appSecret = config->payCenterAppSecret;
     Sandbox::PayCenterSandbox payCenter(server, payCenterOptions);
-    Sandbox::MissionSandbox missions(server, Sandbox::MissionSandbox::TableFileFromSettings(engine::Settings::Instance()));
+    Sandbox::MissionSandbox missions(
+        server, Sandbox::MissionSandbox::TableFileFromSettings(engine::Settings::Instance()));
     // The scores live beside the sandbox's own database, or for this run only without one.
-    Sandbox::ScoreSandbox scores(server, options.database.empty() ? std::string(":memory:") : options.database + ".scores");
+    Sandbox::ScoreSandbox scores(
+        server, options.database.empty() ? std::string(":memory:") : options.database + ".scores");
 
     if (!server.Start()) return 1;
     std::printf("%s\n", server.baseUrl().c_str());

@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     const std::string path = argv[2];
     std::string error;
     std::optional<std::int64_t> number = 100000;
-    if (argc == 4) number = engine::CommandLineNumber::Integer(mode == "write" ? "MAX" : "REPORTED", argv[3], 0,
-                                                              INT64_MAX / 2, error);
+    if (argc == 4)
+        number = engine::CommandLineNumber::Integer(mode == "write" ? "MAX" : "REPORTED", argv[3], 0,
+                                                    INT64_MAX / 2, error);
     if (!number) {
         std::fprintf(stderr, "dashvale-store-trial: %s\n", error.c_str());
         return kUsage;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/MoneySide.h"
 #include "content/HttpWaitStep.h"
+#include "content/MoneySide.h"
 #include "content/autopilot/AutopilotStep.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/MainGameScene.h"
@@ -23,8 +23,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/AndroidPlatform.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/HttpWebView.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Renderer.h"
@@ -73,7 +73,8 @@ void ForwardAppEvents(const SDL_Event& e) {
             device.NotifyPause(false);
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 const bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 device.NotifyFocus(focused);
 #if !defined(__ANDROID__) && !defined(__IPHONEOS__)
@@ -325,7 +326,8 @@ void GameHost::AttachScenario(ScenarioRunner& runner, float frameTime) {
         // "type": {"field": "text", ...} fills the page's text fields before the press.
         std::vector<std::pair<std::string, std::string>> typed;
         if (const NetWork::JsonValue* fields = step.Find("type")) {
-            if (!fields->IsObject()) return error = "\"type\" must be an object of field names and texts", false;
+            if (!fields->IsObject())
+                return error = "\"type\" must be an object of field names and texts", false;
             for (std::size_t i = 0; i < fields->Size(); ++i) {
                 if (!fields->At(i).IsString()) return error = "\"type\" values must be texts", false;
                 typed.emplace_back(fields->KeyAt(i), fields->At(i).AsString());

@@ -350,7 +350,8 @@ void CreditCardUI::OnConfirm() {
 
     std::string month, year;
     NoticeInputField::SplitDate(if_carddate->Value(), month, year);
-    std::shared_ptr<PaymentAttempt> attempt = Begin(TransportWatch(true, NetWorkPayC::LaunchCreditCardRequest::API));
+    std::shared_ptr<PaymentAttempt> attempt =
+        Begin(TransportWatch(true, NetWorkPayC::LaunchCreditCardRequest::API));
     engine::Ref<CreditCardUI> self(this);
     auto request = std::make_shared<NetWorkPayC::LaunchCreditCardRequest>(
         [self, attempt, appOrderId = charge.app_order_id](std::string text) {
@@ -456,7 +457,8 @@ void CreditCardUI::ConfirmCommit_PayC(const std::string& order_no) {
         ReportFailure();
         return;
     }
-    std::shared_ptr<PaymentAttempt> attempt = Begin(TransportWatch(true, NetWorkPayC::QueryOrderRequest::API));
+    std::shared_ptr<PaymentAttempt> attempt =
+        Begin(TransportWatch(true, NetWorkPayC::QueryOrderRequest::API));
     attempt->confirming = true;
     engine::Ref<CreditCardUI> self(this);
     auto request = std::make_shared<NetWorkPayC::QueryOrderRequest>(

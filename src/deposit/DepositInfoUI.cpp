@@ -157,10 +157,12 @@ void DepositInfoUI::OnEnable() {
 void DepositInfoUI::LateUpdate() {
     if (!engine::Input::backKeyDown()) return;
     const WebViewCanvas* page = WebViewCanvas::Instance;
-    if (page && (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
+    if (page &&
+        (page->gameObject()->activeInHierarchy() || page->closedByBackKeyAt() == engine::Time::frameCount))
         return;  // the page in front takes the press
     // The card form the same press closed has just reopened the dialog.
-    if (CreditCardUI::Instance && CreditCardUI::Instance->closedByBackKeyAt() == engine::Time::frameCount) return;
+    if (CreditCardUI::Instance && CreditCardUI::Instance->closedByBackKeyAt() == engine::Time::frameCount)
+        return;
     ClosePanel(false);
 }
 
@@ -247,8 +249,8 @@ void DepositInfoUI::GameServerFlow(const DepositChargeData& charge) {
     ApiHttpManager::Post(request);
 }
 
-void DepositInfoUI::OnChargeCreated(const std::shared_ptr<PaymentAttempt>& attempt, const std::string& channel,
-                                    const std::shared_ptr<Response>& response) {
+void DepositInfoUI::OnChargeCreated(const std::shared_ptr<PaymentAttempt>& attempt,
+                                    const std::string& channel, const std::shared_ptr<Response>& response) {
     if (!Settle(attempt)) return;
     if (!response || response->code != 0) {
         ReportFailure();
@@ -312,8 +314,8 @@ void DepositInfoUI::PayCenterFlow(const DepositChargeData& charge) {
     request->Post();
 }
 
-void DepositInfoUI::OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt, const DepositChargeData& charge,
-                               const std::string& text) {
+void DepositInfoUI::OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt,
+                               const DepositChargeData& charge, const std::string& text) {
     if (!Settle(attempt)) return;
     const Launch launch = charge.name == channel_key_paypal
                               ? ReadLaunch<NetWorkPayC::LaunchPaypalResponse>(text)
@@ -353,7 +355,8 @@ void DepositInfoUI::OnLaunched(const std::shared_ptr<PaymentAttempt>& attempt, c
     }
 }
 
-void DepositInfoUI::ConfirmOrder(const std::shared_ptr<PaymentAttempt>& launched, const std::string& orderNo) {
+void DepositInfoUI::ConfirmOrder(const std::shared_ptr<PaymentAttempt>& launched,
+                                 const std::string& orderNo) {
     std::shared_ptr<PaymentAttempt> attempt =
         Begin(launched->pack, TransportWatch(true, NetWorkPayC::QueryOrderRequest::API));
     attempt->confirming = true;

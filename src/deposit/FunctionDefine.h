@@ -19,7 +19,7 @@ class Commodity;
 // id and the two charge-outcome events through which the deposit dialogs tell the shop how a
 // payment ended. One per process (scene singleton).
 class FunctionDefine : public engine::SceneSingleton<FunctionDefine> {
-public:
+  public:
     // Deployment settings (ApplySettings fills them; code never writes them otherwise).
     std::string payCenterUrl;
     std::string payCenterAppKey;
@@ -50,16 +50,16 @@ public:
     // or the secrets file the settings name.
     void ApplySettings(const engine::Settings& settings);
 
-    void OnChargeFailed(const std::shared_ptr<Commodity>& commodity, int errorCode, const std::string& errorMsg,
-                        bool isCallBack);
+    void OnChargeFailed(const std::shared_ptr<Commodity>& commodity, int errorCode,
+                        const std::string& errorMsg, bool isCallBack);
     void OnChargeSucc(const std::shared_ptr<Commodity>& commodity);
 
     void OnDestroy() override;
 
-protected:
+  protected:
     void _OnCreated() override;
 
-private:
+  private:
     void RequestPermissions();
     void InstallClientConfiguration();
     void LoadOrAssignUserId();

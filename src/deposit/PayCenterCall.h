@@ -7,7 +7,7 @@ namespace NetWork {
 
 // The device's time-zone name as the payment center wants it ("America/Los_Angeles").
 class PayCenterCall {
-public:
+  public:
     // Abbreviation of the zone's standard time → zone name.
     static const std::map<std::string, std::string>& timezoneNames();
     static inline std::string timezone;  // cached answer, "" at start
@@ -24,7 +24,7 @@ public:
     static void SetZoneSource(ZoneSource source);  // tests; empty restores the system's
     static ZoneInfo SystemZone();
 
-private:
+  private:
     static inline ZoneSource zoneSource_;
 };
 

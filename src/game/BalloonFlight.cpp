@@ -29,9 +29,13 @@ constexpr float kNoCap = -1.0f;
 // The balloon drifts down no faster than this.
 constexpr float kMaxDescentSpeed = 30.0f;
 
-bool FlyScene() { return Modules::statusGame == StatusGame::flyScene; }
+bool FlyScene() {
+    return Modules::statusGame == StatusGame::flyScene;
+}
 
-TerrainController* Track() { return dynamic_cast<TerrainController*>(Modules::terrainController.get()); }
+TerrainController* Track() {
+    return dynamic_cast<TerrainController*>(Modules::terrainController.get());
+}
 
 void SetKinematicFlight(engine::Rigidbody* body) {
     if (!body) return;
@@ -269,7 +273,8 @@ void BalloonFlight::DestroyBalloon() {
     HeroController* runner = Runner();
     if (!runner) return;
     if (engine::GameObject* balloon = runner->myHotAirBalloon.get()) {
-        if (engine::GameObject* older = spare_.get(); older && older != balloon) engine::Object::Destroy(older);
+        if (engine::GameObject* older = spare_.get(); older && older != balloon)
+            engine::Object::Destroy(older);
         balloon->SetActive(false);
         balloon->SetParent(runner->gameObject(), false);
         spare_ = balloon;
@@ -294,7 +299,9 @@ void BalloonFlight::PrepareSpare() {
 
 // --- links ---------------------------------------------------------------------------------------------
 
-HeroController* BalloonFlight::Runner() const { return GetComponent<HeroController>(); }
+HeroController* BalloonFlight::Runner() const {
+    return GetComponent<HeroController>();
+}
 
 CameraController* BalloonFlight::Camera() const {
     HeroController* runner = Runner();

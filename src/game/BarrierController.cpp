@@ -27,7 +27,9 @@ BarrierController::BarrierController() {
     RegisterMethod("ResetBarrier", &BarrierController::ResetBarrier);
 }
 
-float BarrierController::Rear() const { return transform()->position().z - lengthBarrier / 2.0f; }
+float BarrierController::Rear() const {
+    return transform()->position().z - lengthBarrier / 2.0f;
+}
 
 // Near the hero at a run's start something would appear under it, so only far things do.
 bool BarrierController::StateAllows(float z) {
@@ -67,7 +69,9 @@ void BarrierController::StartOther(engine::GameObject& other) {
     }
 }
 
-void BarrierController::ResetBarrier() { startNow = false; }
+void BarrierController::ResetBarrier() {
+    startNow = false;
+}
 
 void BarrierController::FixedUpdate() {
     if (!startNow || Modules::statusGame != StatusGame::play) return;

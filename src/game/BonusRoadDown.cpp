@@ -8,7 +8,9 @@
 
 namespace Korvane::Dashvale {
 
-BonusRoadDown::BonusRoadDown() { RegisterMethod("StartTrap", &BonusRoadDown::StartTrap); }
+BonusRoadDown::BonusRoadDown() {
+    RegisterMethod("StartTrap", &BonusRoadDown::StartTrap);
+}
 
 void BonusRoadDown::OnEnable() {
     statusRun = false;

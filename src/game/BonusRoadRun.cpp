@@ -37,7 +37,9 @@ constexpr int kEndFell = 0, kEndCrash = 1, kEndBox = 2;
 // The banner type still on screen; -1 none yet.
 int bannerShown = -1;
 
-TerrainController* Track() { return dynamic_cast<TerrainController*>(Modules::terrainController.get()); }
+TerrainController* Track() {
+    return dynamic_cast<TerrainController*>(Modules::terrainController.get());
+}
 
 engine::Animator* CoverAnimator() {
     engine::GameObject* panel = Modules::panelBGEffectBonus.get();
@@ -58,7 +60,9 @@ void SetText(engine::GameObject* panel, const char* child, const std::string& te
 
 }  // namespace
 
-BonusRoadRun::BonusRoadRun() { RegisterMethod("CheckEffectBonusDone", &BonusRoadRun::CheckEffectBonusDone); }
+BonusRoadRun::BonusRoadRun() {
+    RegisterMethod("CheckEffectBonusDone", &BonusRoadRun::CheckEffectBonusDone);
+}
 
 // --- entry -------------------------------------------------------------------------------------------
 
@@ -161,7 +165,9 @@ void BonusRoadRun::ShowHero(HeroController& runner, bool show) {
 
 // --- the end of the bonus road ----------------------------------------------------------------------------
 
-void BonusRoadRun::BelowBonusRoad() { SetDownBonusRoad(kEndFell); }
+void BonusRoadRun::BelowBonusRoad() {
+    SetDownBonusRoad(kEndFell);
+}
 
 void BonusRoadRun::SetDownBonusRoad(int typeAni) {
     HeroController* runner = Runner();
@@ -175,14 +181,19 @@ void BonusRoadRun::SetDownBonusRoad(int typeAni) {
 
 void BonusRoadRun::PlayEndClip(HeroController& runner, int typeAni) {
     using T = TypeAniRun;
-    if (typeAni == kEndCrash) return runner.CallAniNew(runner.aniDieBack, T::dieBack, false, 1.0f, 0.0f, kNoCap);
-    if (typeAni == kEndBox) return runner.CallAniNew(runner.aniIdleMenu, T::idleMenu, true, 1.0f, 0.0f, kNoCap);
+    if (typeAni == kEndCrash)
+        return runner.CallAniNew(runner.aniDieBack, T::dieBack, false, 1.0f, 0.0f, kNoCap);
+    if (typeAni == kEndBox)
+        return runner.CallAniNew(runner.aniIdleMenu, T::idleMenu, true, 1.0f, 0.0f, kNoCap);
     switch (runner.typeAniRun) {
-        case T::runMagnet: return runner.CallAniNew(runner.aniFallMagnet, T::fallMagnet, false, 1.0f, 0.0f, kNoCap);
-        case T::runSkis: return runner.CallAniNew(runner.aniFallSkis, T::fallSkis, false, 1.0f, 0.0f, kNoCap);
+        case T::runMagnet:
+            return runner.CallAniNew(runner.aniFallMagnet, T::fallMagnet, false, 1.0f, 0.0f, kNoCap);
+        case T::runSkis:
+            return runner.CallAniNew(runner.aniFallSkis, T::fallSkis, false, 1.0f, 0.0f, kNoCap);
         case T::runSkisMagnet:
             return runner.CallAniNew(runner.aniFallSkisMagnet, T::fallSkisMagnet, false, 1.0f, 0.0f, kNoCap);
-        default: return runner.CallAniNew(runner.aniFallNormal, T::fallNormal, false, 1.0f, 0.0f, kNoCap);
+        default:
+            return runner.CallAniNew(runner.aniFallNormal, T::fallNormal, false, 1.0f, 0.0f, kNoCap);
     }
 }
 
@@ -220,7 +231,8 @@ void BonusRoadRun::DropOntoNewScene(HeroController& runner) {
         if (EnemyController* chaser = EnemyController::Instance.get()) chaser->ShowMesh();
         runner.Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
-    if (auto* camera = dynamic_cast<CameraController*>(runner.cameraController.get())) camera->ResetTimeFollow();
+    if (auto* camera = dynamic_cast<CameraController*>(runner.cameraController.get()))
+        camera->ResetTimeFollow();
     if (TerrainController* track = Track()) track->SetNewScene(-1);
     Modules::runAffterDownBonus = true;
     PlayMusic(false);
@@ -238,7 +250,8 @@ void BonusRoadRun::TakeBoxBonus() {
     SetDownBonusRoad(kEndBox);
 }
 
-// --- banner, cover, music ------------------------------------------------------------------------------------
+// --- banner, cover, music
+// ------------------------------------------------------------------------------------
 
 void BonusRoadRun::PrepareBanner() {
     static int preparedFor = -1;  // the language whose lines are laid out
@@ -275,7 +288,9 @@ void BonusRoadRun::ShowMessageBonusRoad(int typeMessage) {
             SetText(panel, "TextTop", AllLanguages::playBonus[Modules::indexLanguage], kBannerOrange);
             SetText(panel, "TextDown", AllLanguages::playRoad[Modules::indexLanguage], kBannerOrange);
             break;
-        default: engine::Log::Warning("bonus road: no banner of type " + std::to_string(typeMessage)); return;
+        default:
+            engine::Log::Warning("bonus road: no banner of type " + std::to_string(typeMessage));
+            return;
     }
     bannerShown = typeMessage;
     panel->SetActive(true);
@@ -314,9 +329,12 @@ void BonusRoadRun::PlayMusic(bool bonus) {
     TerrainController* track = Track();
     engine::GameObject* camera = track ? track->gameObject() : engine::GameObject::Find("Main Camera");
     if (!camera) return;
-    Modules::PlayAudioClipLoop(bonus ? Modules::audioRoadBonus : Modules::audioBackgrond, camera->transform());
+    Modules::PlayAudioClipLoop(bonus ? Modules::audioRoadBonus : Modules::audioBackgrond,
+                               camera->transform());
 }
 
-HeroController* BonusRoadRun::Runner() const { return GetComponent<HeroController>(); }
+HeroController* BonusRoadRun::Runner() const {
+    return GetComponent<HeroController>();
+}
 
 }  // namespace Korvane::Dashvale

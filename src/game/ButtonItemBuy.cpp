@@ -38,7 +38,9 @@ ButtonItemBuy::ButtonItemBuy() {
 
 void ButtonItemBuy::ClickButton() {
     if (Modules::statusGame != StatusGame::play) return;
-    const bool used = codeItem == kHeadStart ? UseHeadStart() : codeItem == kScoreBooster ? UseScoreBooster() : false;
+    const bool used = codeItem == kHeadStart      ? UseHeadStart()
+                      : codeItem == kScoreBooster ? UseScoreBooster()
+                                                  : false;
     if (!used) return;
     const int left = codeItem == kHeadStart ? Modules::totalHeadStart : Modules::totalScoreBooster;
     ShowCount(left);
@@ -64,13 +66,15 @@ bool ButtonItemBuy::UseScoreBooster() {
     if (Modules::gameGuide == "YES" || Modules::totalScoreBooster < 1) return false;
     Modules::totalScoreBooster = std::max(Modules::totalScoreBooster - 1, 0);
     Modules::SaveScoreBooster();
-    if (HeroContacts* contacts = Contacts()) contacts->RunFunctionItem(TypeItems::scoreBooster, HeroX(), true);
+    if (HeroContacts* contacts = Contacts())
+        contacts->RunFunctionItem(TypeItems::scoreBooster, HeroX(), true);
     return true;
 }
 
 void ButtonItemBuy::ShowCount(int count) {
     if (engine::GameObject* number = gameObject()->FindChild("Number"))
-        if (auto* text = number->GetComponent<engine::Text>()) text->text = std::to_string(std::max(count, 0));
+        if (auto* text = number->GetComponent<engine::Text>())
+            text->text = std::to_string(std::max(count, 0));
 }
 
 void ButtonItemBuy::EndGuide() {

@@ -29,7 +29,9 @@ void CameraController::OnEnable() {
     Invoke("CheckDoneAnimation", kPollSeconds);
 }
 
-void CameraController::OnDisable() { CancelInvoke(); }
+void CameraController::OnDisable() {
+    CancelInvoke();
+}
 
 void CameraController::CallStart() {
     CancelInvoke();
@@ -46,15 +48,25 @@ void CameraController::ResetPointAngle() {
     transform()->SetEulerAngles(originAngle);
 }
 
-void CameraController::ResetTimeFollow() { timeFollow = originTimeFollow; }
+void CameraController::ResetTimeFollow() {
+    timeFollow = originTimeFollow;
+}
 
-void CameraController::SetTimeFollow(float seconds) { timeFollow = seconds; }
+void CameraController::SetTimeFollow(float seconds) {
+    timeFollow = seconds;
+}
 
-void CameraController::ResetDeltaPoint() { deltaPoint = originDeltaPoint; }
+void CameraController::ResetDeltaPoint() {
+    deltaPoint = originDeltaPoint;
+}
 
-void CameraController::UpdateDeltaPoint(glm::vec3 addMore) { deltaPoint += addMore; }
+void CameraController::UpdateDeltaPoint(glm::vec3 addMore) {
+    deltaPoint += addMore;
+}
 
-void CameraController::SetObjectFollow(engine::GameObject* newObject) { objectFollow = newObject; }
+void CameraController::SetObjectFollow(engine::GameObject* newObject) {
+    objectFollow = newObject;
+}
 
 void CameraController::SetPointAngle(glm::vec3 newPoint, glm::vec3 newAngle, float timeStay,
                                      float newTimeFollow) {
@@ -65,7 +77,9 @@ void CameraController::SetPointAngle(glm::vec3 newPoint, glm::vec3 newAngle, flo
     Invoke("StartAllowFollow", timeStay);
 }
 
-void CameraController::StartAllowFollow() { allowFollow = true; }
+void CameraController::StartAllowFollow() {
+    allowFollow = true;
+}
 
 void CameraController::CheckDoneAnimation() {
     auto* animator = GetComponent<engine::Animator>();
@@ -85,7 +99,8 @@ void CameraController::HandOver() {
     // The hero drives the follow time through this camera; a hero made from a template does
     // not know the scene's camera until it is handed over.
     if (engine::GameObject* hero = objectFollow.get())
-        if (auto* controller = hero->GetComponent<HeroController>(); controller && !controller->cameraController)
+        if (auto* controller = hero->GetComponent<HeroController>();
+            controller && !controller->cameraController)
             controller->cameraController = this;
 }
 
@@ -99,8 +114,8 @@ void CameraController::Follow(float deltaTime) {
     const engine::Transform& target = *followed.transform();
     const glm::vec3 point = target.position();
     engine::Transform& self = *transform();
-    self.SetPosition(CameraSpring::Step(self.position(), point + FollowOffset(followed, point.y), velocityPoint,
-                                        timeFollow, deltaTime));
+    self.SetPosition(CameraSpring::Step(self.position(), point + FollowOffset(followed, point.y),
+                                        velocityPoint, timeFollow, deltaTime));
     const glm::vec3 current = self.eulerAngles();
     const glm::vec3 aim = CameraSpring::NearestAngles(current, target.eulerAngles() + deltaAngle);
     self.SetEulerAngles(CameraSpring::Step(current, aim, velocityRotate, timeFollow, deltaTime));

@@ -20,7 +20,8 @@ void ChangeHeightFog::ApplyHeight(float height) {
     const float f = height / maxHeight;
     engine::RenderSettings::fogStartDistance = std::max(fogOrigin.x - f * fogOrigin.x, fogMinValue.x);
     engine::RenderSettings::fogEndDistance = std::max(fogOrigin.y - f * fogOrigin.y, fogMinValue.y);
-    if (matBGFakeCity) matBGFakeCity->color = {colorOrigin.r, colorOrigin.g, colorOrigin.b, std::max(1.0f - f, 0.0f)};
+    if (matBGFakeCity)
+        matBGFakeCity->color = {colorOrigin.r, colorOrigin.g, colorOrigin.b, std::max(1.0f - f, 0.0f)};
 }
 
 void ChangeHeightFog::ResetValue() {

@@ -6,7 +6,9 @@
 
 namespace Korvane::Dashvale {
 
-ChangeLightFence::ChangeLightFence() { RegisterMethod("UpdateNewLight", &ChangeLightFence::UpdateNewLight); }
+ChangeLightFence::ChangeLightFence() {
+    RegisterMethod("UpdateNewLight", &ChangeLightFence::UpdateNewLight);
+}
 
 void ChangeLightFence::Awake() {
     myMesh = GetComponent<engine::MeshRenderer>();
@@ -29,6 +31,8 @@ void ChangeLightFence::UpdateNewLight() {
     ScheduleNext();
 }
 
-void ChangeLightFence::ScheduleNext() { Invoke("UpdateNewLight", engine::Random::Range(timeChange.x, timeChange.y)); }
+void ChangeLightFence::ScheduleNext() {
+    Invoke("UpdateNewLight", engine::Random::Range(timeChange.x, timeChange.y));
+}
 
 }  // namespace Korvane::Dashvale

@@ -21,6 +21,8 @@ void CurvedController::OnEnable() {
     engine::RenderSettings::curveStartDistance = biasDistance;
 }
 
-void CurvedController::OnDisable() { engine::RenderSettings::curvedWorld = false; }
+void CurvedController::OnDisable() {
+    engine::RenderSettings::curvedWorld = false;
+}
 
 }  // namespace Korvane::Dashvale

@@ -8,7 +8,8 @@
 namespace Korvane::Dashvale {
 
 void DestroyParticle::Awake() {
-    if (!listSound.empty()) sound = listSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listSound.size())))];
+    if (!listSound.empty())
+        sound = listSound[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listSound.size())))];
     if (sound) Modules::PlayAudioClipFree(sound, sound->name == "EatCoin");
     if (timeMore < 0.0f) return;
     const auto* system = GetComponent<engine::ParticleSystem>();

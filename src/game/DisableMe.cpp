@@ -4,8 +4,12 @@
 
 namespace Korvane::Dashvale {
 
-DisableMe::DisableMe() { RegisterMethod("DisableObjects", &DisableMe::DisableObjects); }
+DisableMe::DisableMe() {
+    RegisterMethod("DisableObjects", &DisableMe::DisableObjects);
+}
 
-void DisableMe::DisableObjects() { gameObject()->SetActive(false); }
+void DisableMe::DisableObjects() {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace Korvane::Dashvale

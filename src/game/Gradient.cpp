@@ -20,7 +20,8 @@ void Gradient::ModifyMesh(std::span<Vertex> vertices) const {
     }
     const float extent = high - low;
     for (Vertex& v : vertices) {
-        const float t = extent > 0.0f ? std::clamp((v.position[axis] - low) / extent - Offset, 0.0f, 1.0f) : 0.0f;
+        const float t =
+            extent > 0.0f ? std::clamp((v.position[axis] - low) / extent - Offset, 0.0f, 1.0f) : 0.0f;
         v.color = ColorAt(t);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
 #include "game/BalloonFlight.h"
 #include "game/BarrierInformation.h"
@@ -24,7 +25,6 @@
 #include "game/ModulesItems.h"
 #include "game/MoveToMagnet.h"
 #include "game/PowerUps.h"
-#include "engine/physics/Physics.h"
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {
@@ -56,25 +56,39 @@ struct CrashRow {
 
 CrashRow RowOf(TypeFalling typeDie) {
     switch (typeDie) {
-        case TypeFalling::front: return {StatusHero::fallA, TypeAniRun::dieFront, 1.0f};
-        case TypeFalling::back: return {StatusHero::fallA, TypeAniRun::dieBack, 1.0f};
-        case TypeFalling::backScene: return {StatusHero::fallB, TypeAniRun::dieBackScene, 2.0f};
-        default: return {StatusHero::fallC, TypeAniRun::dieCatch, 3.0f};
+        case TypeFalling::front:
+            return {StatusHero::fallA, TypeAniRun::dieFront, 1.0f};
+        case TypeFalling::back:
+            return {StatusHero::fallA, TypeAniRun::dieBack, 1.0f};
+        case TypeFalling::backScene:
+            return {StatusHero::fallB, TypeAniRun::dieBackScene, 2.0f};
+        default:
+            return {StatusHero::fallC, TypeAniRun::dieCatch, 3.0f};
     }
 }
 
 const std::string& ClipName(const HeroController& runner, TypeAniRun clip) {
     switch (clip) {
-        case TypeAniRun::dieFront: return runner.aniDieFront;
-        case TypeAniRun::dieBack: return runner.aniDieBack;
-        case TypeAniRun::dieBackScene: return runner.aniDieBackScene;
-        default: return runner.aniDieCatch;
+        case TypeAniRun::dieFront:
+            return runner.aniDieFront;
+        case TypeAniRun::dieBack:
+            return runner.aniDieBack;
+        case TypeAniRun::dieBackScene:
+            return runner.aniDieBackScene;
+        default:
+            return runner.aniDieCatch;
     }
 }
 
-bool InPlay() { return Modules::statusGame == StatusGame::play; }
-bool ItemFlight() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
-bool GuideActive() { return Modules::gameGuide == "YES"; }
+bool InPlay() {
+    return Modules::statusGame == StatusGame::play;
+}
+bool ItemFlight() {
+    return Modules::useJumper || Modules::useRocket || Modules::useCable;
+}
+bool GuideActive() {
+    return Modules::gameGuide == "YES";
+}
 
 bool InOwnLane(const HeroController& runner, const engine::GameObject& other) {
     return std::abs(other.transform()->position().x - runner.oldPointBefore.x) < kOwnLane;
@@ -87,8 +101,8 @@ TypeCollider WallRule(const BarrierInformation& barrier, TypeCollider type) {
     return type;
 }
 
-TypeCollider ByPoint(const HeroController& runner, const BarrierInformation* barrier, const engine::Collider& other,
-                     glm::vec3 point, glm::vec3 local) {
+TypeCollider ByPoint(const HeroController& runner, const BarrierInformation* barrier,
+                     const engine::Collider& other, glm::vec3 point, glm::vec3 local) {
     const engine::GameObject& object = *other.gameObject();
     const bool neverFall = barrier && barrier->typeBarrier == TypeBarrier::neverFall;
     const float limit = runner.isDown ? kBottomLimitRolling : kBottomLimit;
@@ -141,15 +155,16 @@ std::vector<engine::Collider*>& AroundBuffer() {
 
 void ClearAround(glm::vec3 centre) {
     std::vector<engine::Collider*>& found = AroundBuffer();
-    const int count = engine::Physics::OverlapSphereNonAlloc(centre, Modules::rangeReborn * Modules::speedGame, found,
-                                                             engine::Physics::AllLayers,
-                                                             engine::QueryTriggerInteraction::Collide);
+    const int count = engine::Physics::OverlapSphereNonAlloc(
+        centre, Modules::rangeReborn * Modules::speedGame, found, engine::Physics::AllLayers,
+        engine::QueryTriggerInteraction::Collide);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* object = found[static_cast<size_t>(i)]->gameObject();
         if (!object || !object->activeInHierarchy()) continue;  // went with an earlier parent
         if (auto* barrier = object->GetComponent<BarrierInformation>()) {
             ClearObstacle(*barrier);
-        } else if (auto* item = object->GetComponent<ItemInformation>(); item && !KeptByShield(item->typeItem)) {
+        } else if (auto* item = object->GetComponent<ItemInformation>();
+                   item && !KeptByShield(item->typeItem)) {
             item->ResetItem();
             object->SetActive(false);
         }
@@ -216,15 +231,19 @@ void HeroContacts::Consequence(HeroController& runner, TypeCollider type, Barrie
                                engine::GameObject& other) {
     switch (type) {
         case TypeCollider::left:
-        case TypeCollider::right: return SideBump(runner, type, barrier);
+        case TypeCollider::right:
+            return SideBump(runner, type, barrier);
         case TypeCollider::front:
             if (Modules::useSkis) return RebornSkis();
             if (!barrier) return;
             Modules::PlayAudioClipFree(Modules::audioColliderDie, false);
             return ColliderWithBarrier(barrier->typeFalling);
-        case TypeCollider::slower: return ColliderObjectSlowSpeed();
-        case TypeCollider::bottom: return Landing(runner, other);
-        default: return;
+        case TypeCollider::slower:
+            return ColliderObjectSlowSpeed();
+        case TypeCollider::bottom:
+            return Landing(runner, other);
+        default:
+            return;
     }
 }
 
@@ -267,7 +286,8 @@ void HeroContacts::OnCollisionExit(const engine::Collision& collision) {
     if (runner->isDown || runner->CheckNearGround(kNearGround)) return;
     // Reuses the hero's own fall start, without a second push.
     if (runner->SetFallingAfterAction(false, true))
-        if (auto* camera = dynamic_cast<HeroCamera*>(runner->cameraController.get())) camera->ResetTimeFollow();
+        if (auto* camera = dynamic_cast<HeroCamera*>(runner->cameraController.get()))
+            camera->ResetTimeFollow();
 }
 
 // --- side bump and crash -----------------------------------------------------------------------------
@@ -311,7 +331,8 @@ void HeroContacts::ColliderWithBarrier(TypeFalling typeDie) {
     runner->statusHero = row.status;
     runner->CallAniNew(ClipName(*runner, row.clip), row.clip, false, 1.0f, 0.0f, kNoCap);
     if (row.clip == TypeAniRun::dieBackScene)
-        if (auto* camera = dynamic_cast<HeroCamera*>(runner->cameraController.get())) camera->SetTimeFollow(0.01f);
+        if (auto* camera = dynamic_cast<HeroCamera*>(runner->cameraController.get()))
+            camera->SetTimeFollow(0.01f);
     if (row.clip == TypeAniRun::dieCatch) {
         Modules::distanceEnemy = 0;
         SetNearFarPoint(false);
@@ -367,7 +388,9 @@ void HeroContacts::TakeItem(HeroController& runner, ItemInformation& item) {
             break;
         }
         case TypeItems::trampoline:
-        case TypeItems::roadBonus: runner.transform()->SetPosition(point); break;
+        case TypeItems::roadBonus:
+            runner.transform()->SetPosition(point);
+            break;
         case TypeItems::balloon:
             if (auto* balloon = GetComponent<BalloonFlight>()) balloon->TakeBalloon(item);
             break;
@@ -375,10 +398,14 @@ void HeroContacts::TakeItem(HeroController& runner, ItemInformation& item) {
             runner.valueChallenge = item.valueText;
             runner.indexChallenge = item.indexText;
             break;
-        case TypeItems::nextGate: return FollowGate(runner, item);
-        case TypeItems::startTunner: return ModulesItems::SetAllowHoverbike(false);
-        case TypeItems::endTunner: return ModulesItems::SetAllowHoverbike(true);
-        default: break;
+        case TypeItems::nextGate:
+            return FollowGate(runner, item);
+        case TypeItems::startTunner:
+            return ModulesItems::SetAllowHoverbike(false);
+        case TypeItems::endTunner:
+            return ModulesItems::SetAllowHoverbike(true);
+        default:
+            break;
     }
     PlayTakenEffect(kind, point);
     item.ResetItem();
@@ -418,11 +445,18 @@ void HeroContacts::RunFunctionItem(TypeItems codeItem, float pointXItems, bool u
     switch (codeItem) {
         case TypeItems::coin:
             Modules::coinPlayer += 1;
-            if (engine::Text* text = Modules::textCoinPlay.get()) text->text = std::to_string(Modules::coinPlayer);
+            if (engine::Text* text = Modules::textCoinPlay.get())
+                text->text = std::to_string(Modules::coinPlayer);
             return;
-        case TypeItems::key: Modules::totalKey += 1; return;
-        case TypeItems::mysteryBox: Modules::totalMysteryBox += 1; return;
-        case TypeItems::hoverboard: Modules::totalSkis = std::min(Modules::totalSkis + 1, Modules::maxHoverboard); return;
+        case TypeItems::key:
+            Modules::totalKey += 1;
+            return;
+        case TypeItems::mysteryBox:
+            Modules::totalMysteryBox += 1;
+            return;
+        case TypeItems::hoverboard:
+            Modules::totalSkis = std::min(Modules::totalSkis + 1, Modules::maxHoverboard);
+            return;
         case TypeItems::headStart:
             Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
             return;
@@ -430,7 +464,8 @@ void HeroContacts::RunFunctionItem(TypeItems codeItem, float pointXItems, bool u
             if (useBuy) break;
             Modules::totalScoreBooster = std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
             return;
-        case TypeItems::missions: return Modules::AddProgressMissions();
+        case TypeItems::missions:
+            return Modules::AddProgressMissions();
         case TypeItems::challenge: {
             HeroController* runner = Runner();
             return Modules::AddProgressChallenge(runner ? runner->valueChallenge : std::string(),
@@ -442,8 +477,10 @@ void HeroContacts::RunFunctionItem(TypeItems codeItem, float pointXItems, bool u
             return;
         case TypeItems::nextGate:
         case TypeItems::startTunner:
-        case TypeItems::endTunner: return;
-        default: break;
+        case TypeItems::endTunner:
+            return;
+        default:
+            break;
     }
     if (PowerUps* power = Power()) power->RunFunctionItem(codeItem, pointXItems, useBuy);
 }
@@ -455,9 +492,13 @@ HeroController* HeroContacts::Runner() const {
     return GetComponent<HeroController>();
 }
 
-ContactHooks* HeroContacts::Outcome() const { return dynamic_cast<ContactHooks*>(outcomeHooks.get()); }
+ContactHooks* HeroContacts::Outcome() const {
+    return dynamic_cast<ContactHooks*>(outcomeHooks.get());
+}
 
-PowerUps* HeroContacts::Power() const { return GetComponent<PowerUps>(); }
+PowerUps* HeroContacts::Power() const {
+    return GetComponent<PowerUps>();
+}
 
 void HeroContacts::EndHoverboard() {
     if (ContactHooks* hooks = Outcome()) return hooks->EndHoverboard();

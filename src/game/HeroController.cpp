@@ -882,7 +882,8 @@ void HeroController::FixedUpdate() {
 bool HeroController::SurfaceAhead(float& surface, bool& ramp) const {
     const glm::vec3 feet = Position();
     engine::RaycastHit hit;
-    if (!Probe(glm::vec3(feet.x, feet.y + kRampReach, FrontEdge()), kDown, hit) || !hit.gameObject) return false;
+    if (!Probe(glm::vec3(feet.x, feet.y + kRampReach, FrontEdge()), kDown, hit) || !hit.gameObject)
+        return false;
     ramp = IsRamp(hit);
     surface = hit.point.y;
     return ramp || hit.normal.y > kFlatNormalY;
@@ -890,7 +891,8 @@ bool HeroController::SurfaceAhead(float& surface, bool& ramp) const {
 
 // The top of a `neverFall` obstacle sloping up away from the hero, no steeper than a ramp.
 bool HeroController::IsRamp(const engine::RaycastHit& hit) {
-    if (hit.normal.y < kSteepestRampNormalY || hit.normal.y > kFlatNormalY || hit.normal.z >= 0.0f) return false;
+    if (hit.normal.y < kSteepestRampNormalY || hit.normal.y > kFlatNormalY || hit.normal.z >= 0.0f)
+        return false;
     const auto* barrier = hit.gameObject->GetComponent<BarrierInformation>();
     return barrier && barrier->typeBarrier == TypeBarrier::neverFall;
 }

@@ -16,7 +16,7 @@
 namespace engine {
 class Rigidbody;
 struct RaycastHit;
-}
+}  // namespace engine
 
 namespace Korvane::Dashvale {
 

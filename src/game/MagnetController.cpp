@@ -26,7 +26,9 @@ bool VisibleCoin(const engine::GameObject& object) {
 
 }  // namespace
 
-MagnetController::MagnetController() { found_.reserve(kScanRoom); }
+MagnetController::MagnetController() {
+    found_.reserve(kScanRoom);
+}
 
 // The scan buffer is the copy's own.
 MagnetController::MagnetController(const MagnetController& other)

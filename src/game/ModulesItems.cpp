@@ -158,8 +158,9 @@ void ModulesItems::SetPanelShowItem(TypeItems codeItem, const engine::Sprite& ic
     const int slot = FreeSlot();
     PanelShowUseItem* spare = SparePanel();
     if (spare) spare->Reuse();
-    engine::GameObject* panel = spare ? spare->gameObject()
-                                      : engine::GameObject::Instantiate(*prefab, Modules::containMesItems.get());
+    engine::GameObject* panel =
+        spare ? spare->gameObject()
+              : engine::GameObject::Instantiate(*prefab, Modules::containMesItems.get());
     panel->name.assign("Panel").append(TypeItemsName(codeItem));
     auto* timer = panel->GetComponent<PanelShowUseItem>();
     timer->numberSlot = slot;

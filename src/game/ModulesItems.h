@@ -42,8 +42,8 @@ class ModulesItems {
     static void RemoveModelUseItem(engine::Transform* tran, const std::string& nameItem);
     // Made ahead, outside the run (the menu): one switched-off model of `itemAdd` on its bone and
     // `panels` closed timer panels, so that no power-up start in the run makes anything new.
-    static void PrepareModelUseItem(engine::Transform* tran, const std::string& codeBody, engine::GameObject* itemAdd,
-                                    const std::string& nameItem);
+    static void PrepareModelUseItem(engine::Transform* tran, const std::string& codeBody,
+                                    engine::GameObject* itemAdd, const std::string& nameItem);
     static void PreparePanels(int panels);
     static engine::GameObject* HideModelUseItem(engine::Transform* tran, const std::string& nameItem);
     // Depth-first in child order, a matching child before its own children; first match wins.

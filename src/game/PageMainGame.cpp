@@ -52,8 +52,10 @@ bool CallOnObject(engine::GameObject* object, std::string_view method) {
     return false;
 }
 
-void SetLabel(const engine::Ref<engine::Text>& label, const AllLanguages::TextList& text, bool notes = false) {
-    if (engine::Text* t = label.get()) LanguageFont::SetLabel(t, text[Modules::indexLanguage], Modules::indexLanguage, notes);
+void SetLabel(const engine::Ref<engine::Text>& label, const AllLanguages::TextList& text,
+              bool notes = false) {
+    if (engine::Text* t = label.get())
+        LanguageFont::SetLabel(t, text[Modules::indexLanguage], Modules::indexLanguage, notes);
 }
 
 void SetNumber(engine::Text* label, int value) {
@@ -105,7 +107,8 @@ void PageMainGame::ShowLayers(bool menu) {
 
 void PageMainGame::ResetGame() {
     // Only the run's own calls: the counters' check keeps its rhythm through every reset.
-    for (const char* pending : {"CheckAvatarEnemy", "HideCarPolice", "AudoHideChallenge"}) CancelInvoke(pending);
+    for (const char* pending : {"CheckAvatarEnemy", "HideCarPolice", "AudoHideChallenge"})
+        CancelInvoke(pending);
     mesAniStart = false;
     playClicked_ = false;
     if (engine::GameObject* fly = Modules::parSpeedFly.get())
@@ -122,8 +125,9 @@ void PageMainGame::ResetGame() {
     }
     if (engine::Animator* cam = cameraAnimator.get()) cam->SetTrigger("TriReset");
     SetShown(Modules::containMainGame, true);
-    for (const Modules::SceneRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
-                                 &Modules::containHighScore, &Modules::containOpenBox})
+    for (const Modules::SceneRef* page :
+         {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem,
+          &Modules::containHighScore, &Modules::containOpenBox})
         SetShown(*page, false);
     RefreshKeyAndSkisCount();
     Modules::ResetGame();
@@ -200,7 +204,8 @@ void PageMainGame::CreateCharacters() {
 }
 
 void PageMainGame::PlaceCamera() {
-    if (engine::GameObject* rig = parentCam.get()) rig->transform()->SetPosition({0.0f, Modules::pointHeroTerrain, 0.0f});
+    if (engine::GameObject* rig = parentCam.get())
+        rig->transform()->SetPosition({0.0f, Modules::pointHeroTerrain, 0.0f});
 }
 
 // The hero object carries the run's components; only its model follows the chosen character.
@@ -209,7 +214,8 @@ void PageMainGame::SwapHeroModel(HeroController& hero) {
     engine::AnimationPlayer* old = hero.aniHero.get();
     engine::GameObject* model = buildHeroModel(Modules::codeHeroUse, hero.gameObject());
     if (!model) {
-        engine::Log::Error("PageMainGame: there is no character \"" + Modules::codeHeroUse + "\"; the shown one stays");
+        engine::Log::Error("PageMainGame: there is no character \"" + Modules::codeHeroUse +
+                           "\"; the shown one stays");
         return;
     }
     if (old && old->gameObject() != hero.gameObject()) engine::Object::Destroy(old->gameObject());
@@ -315,7 +321,8 @@ void PageMainGame::SetupCharacterStart() {
 void PageMainGame::StepStartAnimation(float deltaTime) {
     if (!mesAniStart) return;
     const float step = kApproachSpeed * deltaTime;
-    if (HeroController* hero = Hero()) hero->transform()->SetPosition(StepTowards(PointOf(*hero), pointHeroTarget, step));
+    if (HeroController* hero = Hero())
+        hero->transform()->SetPosition(StepTowards(PointOf(*hero), pointHeroTarget, step));
     if (EnemyController* chaser = Chaser())
         chaser->transform()->SetPosition(StepTowards(PointOf(*chaser), pointEnemyLeftTarget, step));
     runTimeAniStart += deltaTime;
@@ -354,7 +361,8 @@ void PageMainGame::ShowGuide() {
     guide->SetActive(true);
     engine::GameObject* text = guide->FindChild("TextGuide");
     if (auto* label = text ? text->GetComponent<engine::Text>() : nullptr)
-        LanguageFont::SetLabel(label, AllLanguages::playSwipeLeft[Modules::indexLanguage], Modules::indexLanguage);
+        LanguageFont::SetLabel(label, AllLanguages::playSwipeLeft[Modules::indexLanguage],
+                               Modules::indexLanguage);
 }
 
 // --- in-run item buttons ---------------------------------------------------------------------------------
@@ -366,7 +374,8 @@ void PageMainGame::CreateButtonItemBuys() {
         y += kItemButtonSpacing;
     }
     if (Modules::totalScoreBooster >= 1)
-        CallButtonItemBuy(0.0f, y, iconScoreBooster, Modules::totalScoreBooster, ButtonItemBuy::kScoreBooster);
+        CallButtonItemBuy(0.0f, y, iconScoreBooster, Modules::totalScoreBooster,
+                          ButtonItemBuy::kScoreBooster);
     ModulesItems::SetAllowHoverbike(false);
 }
 
@@ -376,8 +385,8 @@ void PageMainGame::ReCreateButtonItemBuys() {
     CreateButtonItemBuys();
 }
 
-void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::Sprite& iconButton, int totalTime,
-                                     const std::string& codeItem) {
+void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const engine::Sprite& iconButton,
+                                     int totalTime, const std::string& codeItem) {
     engine::GameObject* original = panelShowBuyItems.get();
     engine::GameObject* holder = Modules::containButtonBuy.get();
     if (!original || !holder) return;
@@ -439,7 +448,8 @@ void PageMainGame::StepScoreToBeat() {
         marker->SetActive(false);
         return;
     }
-    const auto missing = static_cast<long long>(std::nearbyint(Modules::totalScoreNow - Modules::scorePlayer));
+    const auto missing =
+        static_cast<long long>(std::nearbyint(Modules::totalScoreNow - Modules::scorePlayer));
     if (missing == shownMissing_) return;
     shownMissing_ = missing;
     if (engine::Text* text = Modules::textHighScore.get()) text->text = std::to_string(missing);
@@ -471,15 +481,15 @@ void PageMainGame::EffectAddSkisKeys() {
     if (Modules::statusGame != StatusGame::menu || !MainViewShown()) return;
     if (Modules::totalSkis != oldValueSkis) {
         if (Modules::totalSkis > oldValueSkis)
-            ModulesItems::ShowPanelEffectAddPoint(Modules::totalSkis - oldValueSkis, glm::vec3(0.0f), parentSkis.get(),
-                                                  kCounterEffectSeconds);
+            ModulesItems::ShowPanelEffectAddPoint(Modules::totalSkis - oldValueSkis, glm::vec3(0.0f),
+                                                  parentSkis.get(), kCounterEffectSeconds);
         Invoke("UpdateNewTotalSkis", kCounterEffectSeconds);
         oldValueSkis = Modules::totalSkis;
     }
     if (Modules::totalKey != oldValueKeys) {
         if (Modules::totalKey > oldValueKeys)
-            ModulesItems::ShowPanelEffectAddPoint(Modules::totalKey - oldValueKeys, glm::vec3(0.0f), parentKey.get(),
-                                                  kCounterEffectSeconds);
+            ModulesItems::ShowPanelEffectAddPoint(Modules::totalKey - oldValueKeys, glm::vec3(0.0f),
+                                                  parentKey.get(), kCounterEffectSeconds);
         Invoke("UpdateNewTotalKey", kCounterEffectSeconds);
         oldValueKeys = Modules::totalKey;
     }
@@ -499,11 +509,13 @@ void PageMainGame::UpdateKeys() {
 
 void PageMainGame::UpdateNeedKeys(int total) {
     if (engine::Text* label = textNeedKeys.get())
-        LanguageFont::SetLabel(label, AllLanguages::playKeyNeed[Modules::indexLanguage] + " " + std::to_string(total),
-                               Modules::indexLanguage);
+        LanguageFont::SetLabel(
+            label, AllLanguages::playKeyNeed[Modules::indexLanguage] + " " + std::to_string(total),
+            Modules::indexLanguage);
 }
 
-// --- buttons of the page --------------------------------------------------------------------------------------
+// --- buttons of the page
+// --------------------------------------------------------------------------------------
 
 void PageMainGame::ButtonPauseGameClick() {
     if (Modules::statusGame != StatusGame::play) return;
@@ -530,10 +542,18 @@ void PageMainGame::OpenPage(const engine::Ref<engine::GameObject>& container) {
         engine::Log::Warning("PageMainGame: page \"" + page->name + "\" has no CallStart on its MainCamera");
 }
 
-void PageMainGame::ButtonRankingClick() { OpenPage(Modules::containAchievement); }
-void PageMainGame::ButtonHeroClick() { OpenPage(Modules::containHeroConstruct); }
-void PageMainGame::ButtonShopClick() { OpenPage(Modules::containShopItem); }
-void PageMainGame::ButtonOnlineClick() { DialogBox::ButtonSound(); }
+void PageMainGame::ButtonRankingClick() {
+    OpenPage(Modules::containAchievement);
+}
+void PageMainGame::ButtonHeroClick() {
+    OpenPage(Modules::containHeroConstruct);
+}
+void PageMainGame::ButtonShopClick() {
+    OpenPage(Modules::containShopItem);
+}
+void PageMainGame::ButtonOnlineClick() {
+    DialogBox::ButtonSound();
+}
 
 // Shows a dialog after letting its component fill it (`refill`, when it has one), with "TriOpen".
 void PageMainGame::OpenDialog(const engine::Ref<engine::GameObject>& dialog, const char* refill) {
@@ -547,10 +567,18 @@ void PageMainGame::OpenDialog(const engine::Ref<engine::GameObject>& dialog, con
     DialogBox::Open(*box);
 }
 
-void PageMainGame::ButtonSkisMenuClick() { OpenDialog(getSkisBox, "ShowMessageBox"); }
-void PageMainGame::ButtonKeyMenuClick() { OpenDialog(getKeysBox, "ShowMessageBox"); }
-void PageMainGame::ButtonMissionsClick() { OpenDialog(missionsBox, "UpdateLanguage"); }
-void PageMainGame::ButtonChallengeClick() { OpenDialog(challengeBox, "UpdateLanguage"); }
+void PageMainGame::ButtonSkisMenuClick() {
+    OpenDialog(getSkisBox, "ShowMessageBox");
+}
+void PageMainGame::ButtonKeyMenuClick() {
+    OpenDialog(getKeysBox, "ShowMessageBox");
+}
+void PageMainGame::ButtonMissionsClick() {
+    OpenDialog(missionsBox, "UpdateLanguage");
+}
+void PageMainGame::ButtonChallengeClick() {
+    OpenDialog(challengeBox, "UpdateLanguage");
+}
 
 void PageMainGame::ButtonRateClick() {
     engine::GameObject* box = rateBox.get();
@@ -572,11 +600,14 @@ void PageMainGame::ButtonShareFacebook() {
     }
 }
 
-void PageMainGame::ButtonInviteFacebook() { OpenDialog(inviteFBBox, ""); }
+void PageMainGame::ButtonInviteFacebook() {
+    OpenDialog(inviteFBBox, "");
+}
 void PageMainGame::ButtonRecord() {}
 void PageMainGame::ButtonStopRecord() {}
 
-// --- frame ------------------------------------------------------------------------------------------------------
+// --- frame
+// ------------------------------------------------------------------------------------------------------
 
 bool PageMainGame::CheckNoMessageShow() const {
     for (const auto& message : listMessages)
@@ -591,12 +622,14 @@ bool PageMainGame::MainViewShown() const {
 
 void PageMainGame::BackKey() {
     // The press that just brought the main view back from another page is spent.
-    if (!engine::Input::backKeyDown() || !shownLastFrame_ || !MainViewShown() || !CheckNoMessageShow()) return;
+    if (!engine::Input::backKeyDown() || !shownLastFrame_ || !MainViewShown() || !CheckNoMessageShow())
+        return;
     if (Modules::statusGame == StatusGame::play) {
         ButtonPauseGameClick();
     } else if (Modules::statusGame == StatusGame::menu) {
         engine::GameObject* dialog = mesSetting.get();
-        if (auto* setting = dialog ? dialog->GetComponent<MessageSetting>() : nullptr) setting->ShowMessageBox();
+        if (auto* setting = dialog ? dialog->GetComponent<MessageSetting>() : nullptr)
+            setting->ShowMessageBox();
     }
 }
 

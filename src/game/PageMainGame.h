@@ -43,8 +43,8 @@ class PageMainGame : public engine::Component {
 
     // --- layers, dialogs and holders ---------------------------------------------------------------
     engine::Ref<engine::GameObject> containUIMenu, containUIPlay;
-    engine::Ref<engine::GameObject> mesPauseGame, mesSetting, getSkisBox, getKeysBox, missionsBox, challengeBox,
-        rateBox, shareFBBox, inviteFBBox;
+    engine::Ref<engine::GameObject> mesPauseGame, mesSetting, getSkisBox, getKeysBox, missionsBox,
+        challengeBox, rateBox, shareFBBox, inviteFBBox;
     // Every dialog that, while shown, keeps the back key from the page.
     std::vector<engine::Ref<engine::GameObject>> listMessages;
     engine::Ref<engine::Animator> cameraAnimator;
@@ -73,7 +73,7 @@ class PageMainGame : public engine::Component {
     engine::Ref<engine::GameObject> createEnemyLeft;
     // Builds a character's model (by hero code) or a hoverboard (by board code) below `parent`;
     // null for an unknown code. The scene's model builders: the run has no models of its own.
-    std::function<engine::GameObject*(const std::string& code, engine::GameObject* parent)> buildHeroModel,
+    std::function<engine::GameObject*(const std::string&code, engine::GameObject*parent)> buildHeroModel,
         buildBoardModel;
 
     // --- start animation -------------------------------------------------------------------------------

@@ -18,7 +18,8 @@ void PlayParticle::Play(bool isCoins) {
     if (audioPlay) Modules::PlayAudioClipFree(audioPlay, isCoins);
     engine::Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i)
-        if (auto* system = t->GetChild(i)->gameObject()->GetComponent<engine::ParticleSystem>()) system->Play();
+        if (auto* system = t->GetChild(i)->gameObject()->GetComponent<engine::ParticleSystem>())
+            system->Play();
 }
 
 }  // namespace Korvane::Dashvale

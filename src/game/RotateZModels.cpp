@@ -12,7 +12,9 @@ RotateZModels::RotateZModels() {
     RegisterMethod("StopRotate", &RotateZModels::StopRotate);
 }
 
-void RotateZModels::StartRotate() { startStatus = true; }
+void RotateZModels::StartRotate() {
+    startStatus = true;
+}
 
 void RotateZModels::StopRotate() {
     startStatus = false;

@@ -1,7 +1,5 @@
 #include "game/ScenarioRunner.h"
 
-#include "engine/ui/Canvas.h"
-
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -37,16 +35,25 @@ constexpr long kMaxRepeatRounds = 10000;  // all repeats of a script together, n
 
 const std::map<std::string, engine::KeyCode, std::less<>>& KeyNames() {
     using engine::KeyCode;
-    static const std::map<std::string, KeyCode, std::less<>> names = {
-        {"Escape", KeyCode::Escape},   {"Back", KeyCode::Escape},     {"Space", KeyCode::Space},
-        {"Return", KeyCode::Return},   {"Left", KeyCode::LeftArrow},  {"Right", KeyCode::RightArrow},
-        {"Up", KeyCode::UpArrow},      {"Down", KeyCode::DownArrow},  {"A", KeyCode::A},
-        {"D", KeyCode::D},             {"S", KeyCode::S},             {"W", KeyCode::W},
-        {"Backspace", KeyCode::Backspace}};
+    static const std::map<std::string, KeyCode, std::less<>> names = {{"Escape", KeyCode::Escape},
+                                                                      {"Back", KeyCode::Escape},
+                                                                      {"Space", KeyCode::Space},
+                                                                      {"Return", KeyCode::Return},
+                                                                      {"Left", KeyCode::LeftArrow},
+                                                                      {"Right", KeyCode::RightArrow},
+                                                                      {"Up", KeyCode::UpArrow},
+                                                                      {"Down", KeyCode::DownArrow},
+                                                                      {"A", KeyCode::A},
+                                                                      {"D", KeyCode::D},
+                                                                      {"S", KeyCode::S},
+                                                                      {"W", KeyCode::W},
+                                                                      {"Backspace", KeyCode::Backspace}};
     return names;
 }
 
-const NetWork::JsonValue* Member(const NetWork::JsonValue& step, const char* name) { return step.Find(name); }
+const NetWork::JsonValue* Member(const NetWork::JsonValue& step, const char* name) {
+    return step.Find(name);
+}
 
 bool NumberMember(const NetWork::JsonValue& step, const char* name, double& out, std::string& error) {
     const NetWork::JsonValue* v = Member(step, name);
@@ -90,7 +97,8 @@ engine::GameObject* FindInterfaceObject(engine::World& world, const std::string&
 
 engine::PointerHandler* PressTarget(engine::GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* handler = dynamic_cast<engine::PointerHandler*>(c.get()); handler && handler->HandlesPress())
+        if (auto* handler = dynamic_cast<engine::PointerHandler*>(c.get());
+            handler && handler->HandlesPress())
             return handler;
     return nullptr;
 }
@@ -120,7 +128,8 @@ bool PressControl(engine::World& world, const std::string& path, std::string& er
 
 std::string QuitAfter(double ran, double asked) {
     char text[96];
-    std::snprintf(text, sizeof text, "the game quit after %.2f s of the %.2f s the step asked for", ran, asked);
+    std::snprintf(text, sizeof text, "the game quit after %.2f s of the %.2f s the step asked for", ran,
+                  asked);
     return text;
 }
 
@@ -261,7 +270,9 @@ ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& out, float fr
     });
 }
 
-void ScenarioRunner::AddStep(std::string kind, Step step) { steps_[std::move(kind)] = std::move(step); }
+void ScenarioRunner::AddStep(std::string kind, Step step) {
+    steps_[std::move(kind)] = std::move(step);
+}
 
 bool ScenarioRunner::RunFile(const std::string& path, std::string& error) {
     std::string why;
@@ -336,9 +347,15 @@ static glm::vec2 ToScreen(float x, float y) {
     return {sx, sy};
 }
 
-void ScenarioRunner::PointerDown(float x, float y) { engine::Input::QueuePointerDown(ToScreen(x, y)); }
-void ScenarioRunner::PointerMove(float x, float y) { engine::Input::QueuePointerMove(ToScreen(x, y)); }
-void ScenarioRunner::PointerUp(float x, float y) { engine::Input::QueuePointerUp(ToScreen(x, y)); }
+void ScenarioRunner::PointerDown(float x, float y) {
+    engine::Input::QueuePointerDown(ToScreen(x, y));
+}
+void ScenarioRunner::PointerMove(float x, float y) {
+    engine::Input::QueuePointerMove(ToScreen(x, y));
+}
+void ScenarioRunner::PointerUp(float x, float y) {
+    engine::Input::QueuePointerUp(ToScreen(x, y));
+}
 
 void ScenarioRunner::Tap(float x, float y) {
     PointerDown(x, y);

@@ -37,7 +37,7 @@ namespace Korvane::Dashvale {
 // Further step kinds are added by the game through AddStep. A step that cannot be run stops the
 // script with a message naming its position.
 class ScenarioRunner {
-public:
+  public:
     using Step = std::function<bool(const NetWork::JsonValue& step, std::string& error)>;
 
     ScenarioRunner(engine::World& world, std::ostream& out, float frameTime = 1.0f / 60.0f);
@@ -62,7 +62,7 @@ public:
     int Frames(int n);
     int Wait(float seconds);
 
-private:
+  private:
     bool RunSteps(const NetWork::JsonValue& steps, std::string& error);
     bool RunStep(const NetWork::JsonValue& step, std::string& error);
     void PointerDown(float x, float y);

@@ -30,7 +30,8 @@ void ShadowFixed::Update() {
         const engine::GameObject* shape = fakeShadow.get();
         if (!shape) return;
         engine::GameObject* parent = (highScore ? Modules::containHighScore : Modules::containMainGame).get();
-        shadowShow = engine::GameObject::Instantiate(*shape, hit.point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+        shadowShow =
+            engine::GameObject::Instantiate(*shape, hit.point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
     }
     Place();
 }
@@ -42,7 +43,8 @@ void ShadowFixed::Place() {
 }
 
 void ShadowFixed::Hide() {
-    if (engine::GameObject* shadow = shadowShow.get(); shadow && shadow->activeSelf()) shadow->SetActive(false);
+    if (engine::GameObject* shadow = shadowShow.get(); shadow && shadow->activeSelf())
+        shadow->SetActive(false);
 }
 
 void ShadowFixed::RemoveShadow() {

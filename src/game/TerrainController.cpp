@@ -28,7 +28,9 @@ float Length(const engine::GameObject* segment) {
     return info ? info->lengthTerrain : 0.0f;
 }
 
-float Z(const engine::GameObject* segment) { return segment ? segment->transform()->localPosition().z : 0.0f; }
+float Z(const engine::GameObject* segment) {
+    return segment ? segment->transform()->localPosition().z : 0.0f;
+}
 
 void MoveZ(engine::GameObject* segment, float dz) {
     if (segment) segment->transform()->Translate(glm::vec3(0.0f, 0.0f, dz));
@@ -71,7 +73,9 @@ const std::vector<TerrainController::ObjectRef>* TerrainController::PoolNow() co
     return &pools->listUseTerrain[static_cast<size_t>(indexScenesNow)].listTerrain;
 }
 
-bool TerrainController::Guide() { return Modules::gameGuide == "YES"; }
+bool TerrainController::Guide() {
+    return Modules::gameGuide == "YES";
+}
 
 void TerrainController::ShowFakeCity(bool show) {
     if (engine::GameObject* city = Modules::panelFakeCity.get()) city->SetActive(show);
@@ -122,7 +126,8 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
         return;
     }
     if (Guide() && k >= maxShowTerrainFront) k = runCodeTerrain = 0;
-    engine::GameObject* segment = runFront >= 1 ? ChooseSegment(*pool, k) : (*pool)[static_cast<size_t>(k)].get();
+    engine::GameObject* segment =
+        runFront >= 1 ? ChooseSegment(*pool, k) : (*pool)[static_cast<size_t>(k)].get();
     // A pool shorter than the track would bring a segment that is still shown; it is skipped
     // rather than shown twice.
     if (segment && !OnTrack(*segment)) Place(*segment, handleSafe);
@@ -171,8 +176,9 @@ engine::GameObject* TerrainController::FindHidden(const std::vector<ObjectRef>& 
     auto matches = [&](size_t i) -> engine::GameObject* {
         engine::GameObject* candidate = pool[i].get();
         const TerrainInformation* info = Info(candidate);
-        return info && info->codeTerrain == code && !candidate->activeSelf() && !OnTrack(*candidate) ? candidate
-                                                                                                      : nullptr;
+        return info && info->codeTerrain == code && !candidate->activeSelf() && !OnTrack(*candidate)
+                   ? candidate
+                   : nullptr;
     };
     for (size_t i = 0; i < static_cast<size_t>(k) && i < pool.size(); ++i)
         if (engine::GameObject* found = matches(i)) return found;
@@ -219,9 +225,11 @@ int TerrainController::DrawNormalTheme(int previous) const {
     const auto& normal = listIndexScenesNormal;
     if (normal.empty()) return previous;
     // Drawing until the theme changes would never end with a single normal theme.
-    if (std::all_of(normal.begin(), normal.end(), [&](int theme) { return theme == previous; })) return previous;
+    if (std::all_of(normal.begin(), normal.end(), [&](int theme) { return theme == previous; }))
+        return previous;
     int theme = previous;
-    while (theme == previous) theme = normal[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(normal.size())))];
+    while (theme == previous)
+        theme = normal[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(normal.size())))];
     return theme;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <optional>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/AssetReader.h"
@@ -231,7 +231,8 @@ Reading ReadFolder(const std::string& assetsFolder) {
     for (const std::string& file : files) ReadFile(r, assets, file);
     FillGaps(r, true);
     if (r.suppressed > 0)
-        Log::Warning("texts: ... and " + std::to_string(r.suppressed) + " more problems in " + assets.PathOf("lang"));
+        Log::Warning("texts: ... and " + std::to_string(r.suppressed) + " more problems in " +
+                     assets.PathOf("lang"));
     return r;
 }
 

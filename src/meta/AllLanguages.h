@@ -60,16 +60,16 @@ namespace Korvane::Dashvale {
 // a lookup never fails. Lookups return references into tables that live for the whole process,
 // so they cost no allocation. Main thread only.
 class AllLanguages {
-public:
+  public:
     static constexpr int languageCount = 11;
 
     // One key: a text per language. An index outside the language table gives English.
     class TextList {
-    public:
+      public:
         const std::string& operator[](int language) const;
         static constexpr int size() { return languageCount; }
 
-    private:
+      private:
         friend class AllLanguages;
         constexpr explicit TextList(int entry) : entry_(entry) {}
         int entry_;
@@ -77,11 +77,11 @@ public:
 
     // A list of lists. An item outside the list gives empty texts (and is logged once).
     class TextTable {
-    public:
+      public:
         TextList operator[](int item) const;
         constexpr int size() const { return count_; }
 
-    private:
+      private:
         friend class AllLanguages;
         constexpr TextTable(int table, int first, int count) : table_(table), first_(first), count_(count) {}
         int table_;
@@ -92,14 +92,14 @@ public:
     // A font name per language, as the font library names its faces ("Noto Sans Arabic Bold").
     // Until the scene assigns its own, each language has the Noto family of its script.
     class FontList {
-    public:
+      public:
         // An index outside the language table gives English's font.
         const std::string& operator[](int language) const;
         static constexpr int size() { return languageCount; }
         // The scene's fonts, by language index; an empty or missing entry keeps the default.
         void Assign(std::vector<std::string> fonts);
 
-    private:
+      private:
         friend class AllLanguages;
         enum class Role { titles, notes };
         constexpr explicit FontList(Role role) : role_(role) {}
@@ -143,7 +143,7 @@ public:
 
     AllLanguages() = delete;
 
-private:
+  private:
     enum class KeyIndex : int {
 #define DASHVALE_KEY_ENUM(name) name,
         DASHVALE_TEXT_KEYS(DASHVALE_KEY_ENUM)

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 namespace Korvane::Dashvale {
 

@@ -1,12 +1,12 @@
 #include "meta/LanguageFont.h"
 
-#include "engine/ui/Text.h"
 #include <array>
 #include <set>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/Text.h"
 #include "meta/AllLanguages.h"
 
 namespace Korvane::Dashvale {

@@ -5,7 +5,7 @@
 namespace engine {
 class Font;
 class Text;
-}
+}  // namespace engine
 
 namespace Korvane::Dashvale {
 

@@ -23,8 +23,9 @@ class MessageSetting : public engine::Component {
     engine::Ref<engine::Slider> sliderSensitivity;
     engine::Ref<MessageListLanguage> listLanguages;
     engine::Ref<engine::GameObject> curvedWorld;
-    engine::Ref<engine::Text> textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect,
-        textSensitivity, textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
+    engine::Ref<engine::Text> textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect,
+        textSkyEffect, textSensitivity, textCompetitor, textCurvedWorld, textButtonPrivacyPolicy,
+        textButtonQuitGame;
 
     // Opens the dialog and fills it (the main page's settings button and the back key on the menu).
     void ShowMessageBox();

@@ -313,7 +313,8 @@ void Modules::ResetChallenge() {
 
 void Modules::RewardKeysSkis() {
     if (itemBonusViewAds == "Skis") {
-        const int n = engine::Random::Range(RoundHalfEven(numberSkisBonus.x), RoundHalfEven(numberSkisBonus.y));
+        const int n =
+            engine::Random::Range(RoundHalfEven(numberSkisBonus.x), RoundHalfEven(numberSkisBonus.y));
         totalSkis = std::min(totalSkis + n, maxHoverboard);
         SaveSkis();
     } else if (itemBonusViewAds == "Key") {

@@ -162,7 +162,8 @@ class Modules {
     // Grants a reward of kind `indexBonus` (coins, keys, hoverboards, head starts, score
     // boosters), writes it and shows it on the bonus panel; an empty title hides the title.
     // The panel has its own place in the HUD: `pointShow` is not used for it.
-    static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus, glm::vec3 pointShow);
+    static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus,
+                                       glm::vec3 pointShow);
     // A mission item was taken: counts it, and completes the mission at its last item.
     static void AddProgressMissions();
     // A letter was taken (its text and its place in the word): counts it when it is the next

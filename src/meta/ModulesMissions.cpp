@@ -23,7 +23,14 @@ constexpr glm::vec4 kLetterMissing{0.0f, 0.157f, 0.275f, 1.0f};
 constexpr float kChallengeShownSeconds = 2.0f;
 constexpr int kMinCoinReward = 100;
 
-enum RewardKind : int { coins = 0, keys = 1, hoverboards = 2, headStarts = 3, scoreBoosters = 4, rewardKinds = 5 };
+enum RewardKind : int {
+    coins = 0,
+    keys = 1,
+    hoverboards = 2,
+    headStarts = 3,
+    scoreBoosters = 4,
+    rewardKinds = 5
+};
 
 // The records the run's counters were last read from. A record assigned without its reset
 // (after the menu's run reset, by code that sets the field alone) is read again before its
@@ -100,7 +107,8 @@ int ApplyReward(int kind, int amount) {
             Modules::SaveHeadStart();
             return amount;
         default:
-            Modules::totalScoreBooster = AddCapped(Modules::totalScoreBooster, amount, Modules::maxScorebooster);
+            Modules::totalScoreBooster =
+                AddCapped(Modules::totalScoreBooster, amount, Modules::maxScorebooster);
             Modules::SaveScoreBooster();
             return amount;
     }
@@ -120,12 +128,14 @@ void ShowBonusPanel(int kind, std::string_view title, int shownAmount) {
         const auto& icons = Modules::listIconBonus;
         if (kind < static_cast<int>(icons.size())) icon->sprite = icons[static_cast<size_t>(kind)];
     }
-    if (auto* value = ComponentOn<engine::Text>(ChildAt(content, 1))) value->text = "x" + std::to_string(shownAmount);
+    if (auto* value = ComponentOn<engine::Text>(ChildAt(content, 1)))
+        value->text = "x" + std::to_string(shownAmount);
     engine::GameObject* titleObject = ChildAt(content, 2);
     if (!titleObject) return;
     titleObject->SetActive(!title.empty());
     if (!title.empty())
-        LanguageFont::SetLabel(ComponentOn<engine::Text>(titleObject), std::string(title), Modules::indexLanguage);
+        LanguageFont::SetLabel(ComponentOn<engine::Text>(titleObject), std::string(title),
+                               Modules::indexLanguage);
 }
 
 void CompleteMission() {
@@ -136,7 +146,8 @@ void CompleteMission() {
     Modules::SaveDataMissions();
     countedMission.clear();
     SetShown(Modules::panelMissions, false);
-    Modules::BonusMissionsChallenge(Modules::indexBonusMissions, "", Modules::totalBonusMissions, glm::vec3(0.0f));
+    Modules::BonusMissionsChallenge(Modules::indexBonusMissions, "", Modules::totalBonusMissions,
+                                    glm::vec3(0.0f));
 }
 
 void CompleteChallenge() {
@@ -147,7 +158,8 @@ void CompleteChallenge() {
     Modules::SaveDataChallenge();
     countedChallenge.clear();
     SetShown(Modules::panelChallenge, false);
-    Modules::BonusMissionsChallenge(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge, glm::vec3(0.0f));
+    Modules::BonusMissionsChallenge(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge,
+                                    glm::vec3(0.0f));
 }
 
 // Shows the challenge panel for a while; a later letter keeps it up for the full time again.
@@ -219,17 +231,20 @@ void Modules::BonusMissionsChallenge(int indexBonus, std::string_view title, int
     // The kind and amount come from a fetched record; one the game has no reward for is refused
     // rather than guessed at, and a negative amount would take from the player.
     if (indexBonus < 0 || indexBonus >= rewardKinds) {
-        engine::Log::Error("Modules: there is no reward of kind " + std::to_string(indexBonus) + "; nothing granted");
+        engine::Log::Error("Modules: there is no reward of kind " + std::to_string(indexBonus) +
+                           "; nothing granted");
         return;
     }
     if (valueBonus < 0) {
-        engine::Log::Error("Modules: a reward of " + std::to_string(valueBonus) + " is refused; nothing granted");
+        engine::Log::Error("Modules: a reward of " + std::to_string(valueBonus) +
+                           " is refused; nothing granted");
         return;
     }
     const int shown = ApplyReward(indexBonus, valueBonus);
     ShowBonusPanel(indexBonus, title, shown);
     if (indexBonus == headStarts || indexBonus == scoreBoosters)
-        if (engine::Component* page = PageWith("ReCreateButtonItemBuys")) page->CallMethod("ReCreateButtonItemBuys");
+        if (engine::Component* page = PageWith("ReCreateButtonItemBuys"))
+            page->CallMethod("ReCreateButtonItemBuys");
 }
 
 void Modules::AddProgressMissions() {

@@ -472,10 +472,16 @@ void PageConstructHero::Update() {
     if (engine::Input::backKeyDown() && !AnyDialogShown(dialogLayer.get())) ButtonGoHomeClick();
 }
 
-void PageConstructHero::ButtonPlayClick() { PageNavigation::Play(Container(), "PageConstructHero"); }
+void PageConstructHero::ButtonPlayClick() {
+    PageNavigation::Play(Container(), "PageConstructHero");
+}
 
-void PageConstructHero::ButtonGoHomeClick() { PageNavigation::Home(Container()); }
+void PageConstructHero::ButtonGoHomeClick() {
+    PageNavigation::Home(Container());
+}
 
-void PageConstructHero::ButtonRankClick() { PageNavigation::Rank(Container(), "PageConstructHero"); }
+void PageConstructHero::ButtonRankClick() {
+    PageNavigation::Rank(Container(), "PageConstructHero");
+}
 
 }  // namespace Korvane::Dashvale

@@ -15,9 +15,7 @@
 #include "meta/RoundHalfEven.h"
 
 namespace Korvane::Dashvale {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 PageHighScore::PageHighScore() {
     RegisterMethod("CallStart", &PageHighScore::CallStart);

@@ -271,10 +271,16 @@ void PageShopItems::CloseShopCoin() {
 
 // --- leaving the page ----------------------------------------------------------------------------------
 
-void PageShopItems::ButtonPlayClick() { PageNavigation::Play(Container(), "PageShopItems"); }
+void PageShopItems::ButtonPlayClick() {
+    PageNavigation::Play(Container(), "PageShopItems");
+}
 
-void PageShopItems::ButtonGoHomeClick() { PageNavigation::Home(Container()); }
+void PageShopItems::ButtonGoHomeClick() {
+    PageNavigation::Home(Container());
+}
 
-void PageShopItems::ButtonRankClick() { PageNavigation::Rank(Container(), "PageShopItems"); }
+void PageShopItems::ButtonRankClick() {
+    PageNavigation::Rank(Container(), "PageShopItems");
+}
 
 }  // namespace Korvane::Dashvale

@@ -278,7 +278,8 @@ std::shared_ptr<Response> ApiHttpManager::ReadAnswer(HttpRequest& task,
             "[" + task.api + "]: error=" + HttpErrorText::ToHTTPResponseErrorString(response));
     if (task.zip && text.find('{') == std::string::npos) text = HelperFuncs::ZipDecompress(text);
     if (task.needLog > 0)
-        DebugLog::Log(Colored(DebugLog::HttpResponse, "[" + task.api + "] " + engine::SafeLogText::Answer(text)));
+        DebugLog::Log(
+            Colored(DebugLog::HttpResponse, "[" + task.api + "] " + engine::SafeLogText::Answer(text)));
     if (text.empty())
         return LocalFailure(HttpRespCode::UnZipFail,
                             "[" + task.api + "]: error=the answer is empty or could not be decompressed");

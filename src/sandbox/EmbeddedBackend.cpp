@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "sandbox/GameServerSandbox.h"
 #include "sandbox/MissionSandbox.h"
-#include "sandbox/ScoreSandbox.h"
 #include "sandbox/PayCenterSandbox.h"
 #include "sandbox/SandboxServer.h"
+#include "sandbox/ScoreSandbox.h"
 
 namespace Sandbox {
 

@@ -267,10 +267,11 @@ std::optional<GameServerStore::Order> GameServerStore::Commit(const std::string&
                                                               const std::string& urlParams) {
     std::optional<Order> committed;
     Use([&](sqlite3* db) {
-        Statement s(db,
-                    "UPDATE gs_orders SET commits = commits + 1, end_url = COALESCE(NULLIF(?2, ''), end_url), "
-                    "url_params = CASE WHEN ?2 = '' THEN url_params ELSE ?3 END, "
-                    "credited = CASE WHEN status = ?4 THEN 1 ELSE credited END WHERE order_id = ?1");
+        Statement s(
+            db,
+            "UPDATE gs_orders SET commits = commits + 1, end_url = COALESCE(NULLIF(?2, ''), end_url), "
+            "url_params = CASE WHEN ?2 = '' THEN url_params ELSE ?3 END, "
+            "credited = CASE WHEN status = ?4 THEN 1 ELSE credited END WHERE order_id = ?1");
         s.Bind(1, orderId).Bind(2, endUrl).Bind(3, urlParams).Bind(4, std::int64_t{kPaid});
         if (!s.Run()) return false;
         committed = SelectOrder(db, orderId);

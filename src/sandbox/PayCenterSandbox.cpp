@@ -141,9 +141,8 @@ void PayCenterSandbox::ReadSwitches(const engine::Settings& settings, Options& o
             "using webview");
     }
     std::string code = settings.GetString("payCenterSandboxCardCode", options.cardCode);
-    if (code.size() >= 4 && code.size() <= 8 && std::all_of(code.begin(), code.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (code.size() >= 4 && code.size() <= 8 &&
+        std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
         options.cardCode = code;
     else
         engine::Log::Warning("sandbox pay center: payCenterSandboxCardCode must be 4 to 8 digits; using " +
@@ -436,7 +435,8 @@ PayCenterSandbox::Answer PayCenterSandbox::Launch(PayCenterSandboxOrders& orders
                                : std::string("webview"));
     data.Set("order_no", order.order_no);
     data.Set("app_order_id", order.app_order_id);
-    data.Set("url", complete || other ? std::string() : PageUrl(kCheckoutPath, order.order_no, order.page_token));
+    data.Set("url",
+             complete || other ? std::string() : PageUrl(kCheckoutPath, order.order_no, order.page_token));
     if (channel != "cash_app") data.Set("status", order.status);
     data.Set("monitor", Monitor());
     if (channel == "credit_card") {
@@ -561,8 +561,7 @@ void PayCenterSandbox::ServeVerify(const httplib::Request& req, httplib::Respons
     }
     const bool right = SameToken(code, options_.cardCode);
     bool failed = false;
-    if (!right)
-        server_.WithDatabase([&](sqlite3*) { failed = ++wrongCodes_[orderNo] >= kCardCodeAttempts; });
+    if (!right) server_.WithDatabase([&](sqlite3*) { failed = ++wrongCodes_[orderNo] >= kCardCodeAttempts; });
     if (right || failed) {
         Decide(orderNo, token, right ? kPaySuccess : kPayFailed, res);
         return;
@@ -570,7 +569,8 @@ void PayCenterSandbox::ServeVerify(const httplib::Request& req, httplib::Respons
     res.set_redirect(PageUrl(kCheckoutPath, orderNo, token) + "&wrong=1");
 }
 
-void PayCenterSandbox::Decide(const std::string& orderNo, const std::string& token, int to, httplib::Response& res) {
+void PayCenterSandbox::Decide(const std::string& orderNo, const std::string& token, int to,
+                              httplib::Response& res) {
     std::optional<int> status;
     if (Input::IsOrderNo(orderNo) && Input::IsToken(token))
         server_.WithDatabase([&](sqlite3* db) {
@@ -580,7 +580,8 @@ void PayCenterSandbox::Decide(const std::string& orderNo, const std::string& tok
             if (!order || !SameToken(order->page_token, token)) return;
             // Only a pending order changes; a second press leaves the first decision standing.
             const bool paid = to == kPaySuccess;
-            if (orders.ChangeStatus(orderNo, kPaying, to, paid ? std::optional<std::int64_t>(Now()) : std::nullopt))
+            if (orders.ChangeStatus(orderNo, kPaying, to,
+                                    paid ? std::optional<std::int64_t>(Now()) : std::nullopt))
                 order->status = to;
             status = order->status;
             wrongCodes_.erase(orderNo);

@@ -121,7 +121,8 @@ class PayCenterSandbox {
     // Settles a pending order (paid or cancelled/failed) and leads to its end mark; 404 for an
     // unknown order or page token.
     void Decide(const std::string& orderNo, const std::string& token, int status, httplib::Response& res);
-    std::optional<PayCenterSandboxOrders::Order> PageOrder(const std::string& orderNo, const std::string& token);
+    std::optional<PayCenterSandboxOrders::Order> PageOrder(const std::string& orderNo,
+                                                           const std::string& token);
     void ServeEnd(const httplib::Request& req, httplib::Response& res, bool paid);
 
     static Answer Refuse(std::int32_t code, const std::string& message, int http = 200);

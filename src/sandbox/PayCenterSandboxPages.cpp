@@ -28,18 +28,20 @@ std::string PayCenterSandboxPages::CheckoutPage(const Checkout& c) {
 }
 
 std::string PayCenterSandboxPages::CardCheckPage(const Checkout& c) {
-    std::string body = "<h1>" + Escape(c.title) + " (sandbox)</h1>\n" + "<p>Order <span id=\"order_no\">" +
-                       Escape(c.orderNo) + "</span></p>\n" + "<p>Amount <span id=\"amount\">" +
-                       Escape(c.amount) + " " + Escape(c.currency) + "</span></p>\n" +
-                       "<p>Your card issuer sent a code to the card holder. Sandbox code: <span id=\"code_hint\">" +
-                       Escape(c.codeHint) + "</span></p>\n";
+    std::string body =
+        "<h1>" + Escape(c.title) + " (sandbox)</h1>\n" + "<p>Order <span id=\"order_no\">" +
+        Escape(c.orderNo) + "</span></p>\n" + "<p>Amount <span id=\"amount\">" + Escape(c.amount) + " " +
+        Escape(c.currency) + "</span></p>\n" +
+        "<p>Your card issuer sent a code to the card holder. Sandbox code: <span id=\"code_hint\">" +
+        Escape(c.codeHint) + "</span></p>\n";
     if (c.wrongCode) body += "<p id=\"wrong\">The code is not correct.</p>\n";
     body += "<form id=\"verify\" method=\"get\" action=\"" + Escape(c.verifyUrl) + "\">\n" +
             "<input type=\"hidden\" name=\"order_no\" value=\"" + Escape(c.orderNo) + "\">\n" +
             "<input type=\"hidden\" name=\"token\" value=\"" + Escape(c.token) + "\">\n" +
-            "<input type=\"text\" name=\"code\" value=\"\" inputmode=\"numeric\" autocomplete=\"one-time-code\">\n" +
-            "<button id=\"pay\" type=\"submit\">Verify</button>\n</form>\n" +
-            "<p><a id=\"cancel\" href=\"" + Escape(c.cancelUrl) + "\">Cancel</a></p>\n";
+            "<input type=\"text\" name=\"code\" value=\"\" inputmode=\"numeric\" "
+            "autocomplete=\"one-time-code\">\n" +
+            "<button id=\"pay\" type=\"submit\">Verify</button>\n</form>\n" + "<p><a id=\"cancel\" href=\"" +
+            Escape(c.cancelUrl) + "\">Cancel</a></p>\n";
     return Document(c.title, body);
 }
 

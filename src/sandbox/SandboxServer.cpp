@@ -32,7 +32,9 @@ SandboxServer::SandboxServer(Options options)
     });
 }
 
-SandboxServer::~SandboxServer() { Stop(); }
+SandboxServer::~SandboxServer() {
+    Stop();
+}
 
 bool SandboxServer::Start() {
     if (running_) return true;
@@ -49,7 +51,8 @@ bool SandboxServer::Start() {
     port_ = options_.port > 0 ? (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1)
                               : http_->bind_to_any_port(options_.host);
     if (port_ <= 0) {
-        engine::Log::Error("sandbox: cannot listen on " + options_.host + ":" + std::to_string(options_.port));
+        engine::Log::Error("sandbox: cannot listen on " + options_.host + ":" +
+                           std::to_string(options_.port));
         return false;
     }
     if (listenSocket_ < 0 || ::listen(listenSocket_, kListenBacklog) != 0)
@@ -77,7 +80,9 @@ void SandboxServer::Stop() {
     }
 }
 
-std::string SandboxServer::baseUrl() const { return "http://" + options_.host + ":" + std::to_string(port_); }
+std::string SandboxServer::baseUrl() const {
+    return "http://" + options_.host + ":" + std::to_string(port_);
+}
 
 bool SandboxServer::WithDatabase(const std::function<void(sqlite3*)>& use) {
     std::lock_guard<std::mutex> lock(dbMutex_);

@@ -1,12 +1,12 @@
 #pragma once
+#include <sqlite3.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include <sqlite3.h>
 
 namespace httplib {
 class Server;
@@ -19,16 +19,16 @@ namespace Sandbox {
 // on http() before Start(). Handlers run on the server's threads, so every database use goes
 // through WithDatabase, which serialises them. Binds 127.0.0.1 unless told otherwise.
 class SandboxServer {
-public:
+  public:
     // Sized for hundreds of clients at once: a long listen queue, TCP_NODELAY, a worker pool that
     // grows while every worker is busy (SandboxWorkers), and short per-read time-outs, so that a
     // client that stops sending mid-request loses its connection instead of holding a worker.
     struct Options {
         std::string host = "127.0.0.1";
-        int port = 0;                      // 0: any free port
+        int port = 0;  // 0: any free port
         std::string databasePath = ":memory:";
-        int readTimeoutSeconds = 3;        // the longest pause allowed between two reads
-        std::size_t maxWorkers = 256;      // connections served at once; later ones wait
+        int readTimeoutSeconds = 3;    // the longest pause allowed between two reads
+        std::size_t maxWorkers = 256;  // connections served at once; later ones wait
     };
     static constexpr int kListenBacklog = 1024;
 
@@ -49,7 +49,7 @@ public:
     // Runs `use` with the database, one caller at a time. Answers false when it is not open.
     bool WithDatabase(const std::function<void(sqlite3*)>& use);
 
-private:
+  private:
     Options options_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;

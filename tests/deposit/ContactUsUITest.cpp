@@ -98,8 +98,7 @@ TEST_F(ContactUsUITest, ATapOpensTheSupportMailThroughTheDeviceAndHidesThePanel)
     const std::string expected =
         SupportMail::Address(kSupport, {23456, "1.4.2", device().Model(), device().OperatingSystem()});
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], expected)
-        << "the opener gets the address as built";
+    EXPECT_EQ(opened[0], expected) << "the opener gets the address as built";
     EXPECT_EQ(
         opened[0].rfind(
             "mailto:support@dashvale.test?subject=Contact%20us&body=ID:23456%0AVersion:1.4.2%0AModel:", 0),

@@ -16,7 +16,7 @@ using NetWork::FunctionDefine;
 namespace {
 
 class FunctionDefineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("dv-fd-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "support/ProgramLauncher.h"
 #include "content/scenes/GameFixture.h"
 #include "net/JsonValue.h"
+#include "support/ProgramLauncher.h"
 
 namespace {
 
@@ -28,9 +28,10 @@ std::string Read(const std::string& path) {
 ProgramRun Dashvale(const scenetest::TempDir& dir, const std::string& script) {
     const std::string scriptPath = dir.File("script.json");
     std::ofstream(scriptPath) << script;
-    const std::string command =
-        "XDG_CACHE_HOME='" + dir.path() + "' " + testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + scriptPath +
-        "' --prefs '" + dir.File("prefs.sqlite") + "' >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
+    const std::string command = "XDG_CACHE_HOME='" + dir.path() + "' " + testsupport::LauncherShellPrefix() +
+                                "'" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + scriptPath +
+                                "' --prefs '" + dir.File("prefs.sqlite") + "' >'" + dir.File("out") +
+                                "' 2>'" + dir.File("err") + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -71,8 +72,8 @@ TEST(DashvaleScenario, AScriptThatCannotRunEndsWithCode2AndSaysWhichStep) {
 
 // The executable with `args` alone: what it says about a command line it cannot use.
 ProgramRun DashvaleWith(const scenetest::TempDir& dir, const std::string& args) {
-    const std::string command = testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' " + args + " >'" + dir.File("out") + "' 2>'" +
-                                dir.File("err") + "'";
+    const std::string command = testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' " +
+                                args + " >'" + dir.File("out") + "' 2>'" + dir.File("err") + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,11 +85,13 @@ ProgramRun DashvaleWith(const scenetest::TempDir& dir, const std::string& args) 
 TEST(DashvaleCommandLine, NumbersOutOfRangeAndEmptyValuesExitWith2AndSayWhy) {
     scenetest::TempDir dir;
     const std::pair<const char*, const char*> cases[] = {
-        {"--frames 4294967297", "--frames 4294967297 is out of range: it takes a whole number from 0 to 2147483647"},
+        {"--frames 4294967297",
+         "--frames 4294967297 is out of range: it takes a whole number from 0 to 2147483647"},
         {"--frames -1", "--frames -1 is out of range"},
         {"--frames 12x", "--frames needs a whole number from 0 to 2147483647, not \"12x\""},
         {"--frames ''", "--frames needs a whole number"},
-        {"--seed 4294967296", "--seed 4294967296 is out of range: it takes a whole number from 0 to 4294967295"},
+        {"--seed 4294967296",
+         "--seed 4294967296 is out of range: it takes a whole number from 0 to 4294967295"},
         {"--seed 99999999999999999999999", "--seed 99999999999999999999999 is out of range"},
         {"--seed -1", "--seed -1 is out of range"},
         {"--dt 0", "--dt 0 is out of range: it takes a number above 0 and at most 1"},
@@ -104,7 +107,8 @@ TEST(DashvaleCommandLine, NumbersOutOfRangeAndEmptyValuesExitWith2AndSayWhy) {
     for (const auto& [args, message] : cases) {
         const ProgramRun run = DashvaleWith(dir, args);
         EXPECT_EQ(run.exitCode, 2) << args;
-        EXPECT_NE(run.err.find(std::string("dashvale: ") + message), std::string::npos) << args << ": " << run.err;
+        EXPECT_NE(run.err.find(std::string("dashvale: ") + message), std::string::npos)
+            << args << ": " << run.err;
     }
 }
 
@@ -116,9 +120,10 @@ namespace {
 ProgramRun DumpWith(const scenetest::TempDir& dir, const std::string& args) {
     std::ofstream(dir.File("script.json")) << R"([{"do":"waitScene","name":"MainGame"},{"do":"dump"}])";
     const std::string command = "XDG_CONFIG_HOME='" + dir.path() + "' XDG_CACHE_HOME='" + dir.path() + "' " +
-                                testsupport::LauncherShellPrefix() + "'" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + dir.File("script.json") +
-                                "' --prefs '" + dir.File("prefs.sqlite") + "' " + args + " >'" + dir.File("out") +
-                                "' 2>'" + dir.File("err") + "'";
+                                testsupport::LauncherShellPrefix() +
+                                "'" DASHVALE_BINARY_DIR "/dashvale' --scenario '" + dir.File("script.json") +
+                                "' --prefs '" + dir.File("prefs.sqlite") + "' " + args + " >'" +
+                                dir.File("out") + "' 2>'" + dir.File("err") + "'";
     ProgramRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -139,7 +144,8 @@ TEST(DashvaleCommandLine, SettingsNameTheBackEndAndWithoutThemTheSandboxRunsInsi
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_EQ(Backend(plain), "embedded");
 
-    std::ofstream(dir.File("deploy.json")) << R"({"payCenterUrl": "https://pay.example", "isPayCenter": true})";
+    std::ofstream(dir.File("deploy.json"))
+        << R"({"payCenterUrl": "https://pay.example", "isPayCenter": true})";
     const ProgramRun configured = DumpWith(dir, "--settings '" + dir.File("deploy.json") + "'");
     ASSERT_EQ(configured.exitCode, 0) << configured.err;
     EXPECT_EQ(Backend(configured), "settings");

@@ -154,7 +154,8 @@ TEST_F(HeroContactsTest, SideContactIsBumpOrCrashByLane) {
             EXPECT_NEAR(HeroPosition().x, 0.0f, 1e-3f);
             EXPECT_EQ(Modules::speedAddMoreUse, 1.0f);
             // The chaser falls back after timeFarEnemy seconds.
-            EXPECT_TRUE(StepUntil([] { return Modules::distanceEnemy == 2; }, 60 * (Modules::timeFarEnemy + 1)));
+            EXPECT_TRUE(
+                StepUntil([] { return Modules::distanceEnemy == 2; }, 60 * (Modules::timeFarEnemy + 1)));
         }
         Object::Destroy(wall);
         Step(2);
@@ -175,7 +176,8 @@ TEST_F(HeroContactsTest, LowContactIsHeadOnOnlyForNormalObstacles) {
         ball->AddComponent<SphereCollider>()->radius = 3.0f;
         ball->AddComponent<BarrierInformation>()->typeBarrier = type;
         hero->typeCollider = static_cast<int>(TypeCollider::top);
-        ASSERT_TRUE(Approach(ball, [&] { return hero->typeCollider != static_cast<int>(TypeCollider::top); }, 0.05f));
+        ASSERT_TRUE(Approach(
+            ball, [&] { return hero->typeCollider != static_cast<int>(TypeCollider::top); }, 0.05f));
         if (type == TypeBarrier::normal) {
             EXPECT_EQ(Class(), TypeCollider::front);
             EXPECT_TRUE(Over());
@@ -195,7 +197,8 @@ TEST_F(HeroContactsTest, NoContactCountsDuringAFlight) {
         *flight = true;
         GameObject* wall = Obstacle({0.0f, 1.5f, 6.0f}, {2.0f, 3.0f, 1.0f});
         hero->typeCollider = static_cast<int>(TypeCollider::top);
-        ASSERT_TRUE(Approach(wall, [&] { return hero->typeCollider != static_cast<int>(TypeCollider::top); }));
+        ASSERT_TRUE(
+            Approach(wall, [&] { return hero->typeCollider != static_cast<int>(TypeCollider::top); }));
         Step(5);
         EXPECT_EQ(Modules::statusGame, StatusGame::play);
         EXPECT_EQ(Modules::distanceEnemy, 2);
@@ -227,7 +230,8 @@ TEST_F(HeroContactsTest, LeavingARoofFallsOnlyFromHigh) {
     for (float height : {1.0f, 8.0f}) {
         SCOPED_TRACE(height);
         Modules::statusGame = StatusGame::play;
-        GameObject* roof = Obstacle({0.0f, height / 2.0f, 0.0f}, {4.0f, height, 6.0f}, TypeBarrier::neverFall);
+        GameObject* roof =
+            Obstacle({0.0f, height / 2.0f, 0.0f}, {4.0f, height, 6.0f}, TypeBarrier::neverFall);
         heroObject->transform()->SetPosition({0.0f, height + 0.05f, 0.0f});
         hero->ReStart();
         ASSERT_TRUE(StepUntil([&] { return hero->checkEnterExitCol == roof->GetInstanceID(); }, 120));

@@ -57,7 +57,8 @@ class PageMainGameRun : public scenetest::GameFixture {
         std::vector<std::pair<std::string, glm::vec2>> shown;
         for (const auto& child : ItemButtons()->children())
             if (child->activeSelf() && !child->IsMarkedForDestroy())
-                shown.emplace_back(child->name, child->GetComponent<engine::RectTransform>()->anchoredPosition);
+                shown.emplace_back(child->name,
+                                   child->GetComponent<engine::RectTransform>()->anchoredPosition);
         return shown;
     }
     static std::string Label(engine::GameObject* object, const char* child) {
@@ -79,8 +80,12 @@ TEST_F(PageMainGameRun, TheRunOffersOneButtonPerOwnedItemStackedFromTheBottom) {
         {0, 0, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.headStarts) + " head starts, " + std::to_string(c.boosters) + " boosters");
-        if (host) Relaunch(); else Launch();
+        SCOPED_TRACE(std::to_string(c.headStarts) + " head starts, " + std::to_string(c.boosters) +
+                     " boosters");
+        if (host)
+            Relaunch();
+        else
+            Launch();
         ASSERT_TRUE(host->RunUntilScene("MainGame", 10.0f, kDt));
         Wait(0.7f);
         StartRunWith(c.headStarts, c.boosters);
@@ -95,7 +100,8 @@ TEST_F(PageMainGameRun, TheRunOffersOneButtonPerOwnedItemStackedFromTheBottom) {
     ASSERT_TRUE(Modules::pageMainGame->HasMethod("ReCreateButtonItemBuys"));
     Modules::pageMainGame->CallMethod("ReCreateButtonItemBuys");
     Step();
-    EXPECT_EQ(ShownItems(), (Items{{"headStart", {0.0f, 0.0f}}, {"scoreBooster", {0.0f, PageMainGame::kItemButtonSpacing}}}));
+    EXPECT_EQ(ShownItems(), (Items{{"headStart", {0.0f, 0.0f}},
+                                   {"scoreBooster", {0.0f, PageMainGame::kItemButtonSpacing}}}));
     EXPECT_EQ(Label(ItemButtons()->FindChild("scoreBooster"), "Number"), "4");
 }
 
@@ -251,10 +257,12 @@ TEST_F(PageMainGameRun, TheMenuShowsTheChosenHeroOnItsBoardTheChaserAndTheParked
     ASSERT_NE(page->carPolice.get(), nullptr);
     EXPECT_TRUE(page->carPolice->activeInHierarchy());
     const glm::vec3 ground(0.0f, Modules::pointHeroTerrain, 0.0f);
-    EXPECT_NEAR(glm::length(page->carPolice->transform()->position() - (page->pointPoliceCar + ground)), 0.0f, 1e-3f);
-    ASSERT_NE(page->createEnemyLeft.get(), nullptr);
-    EXPECT_NEAR(glm::length(page->createEnemyLeft->transform()->position() - (page->pointStartEnemyLeft + ground)), 0.0f,
+    EXPECT_NEAR(glm::length(page->carPolice->transform()->position() - (page->pointPoliceCar + ground)), 0.0f,
                 1e-3f);
+    ASSERT_NE(page->createEnemyLeft.get(), nullptr);
+    EXPECT_NEAR(
+        glm::length(page->createEnemyLeft->transform()->position() - (page->pointStartEnemyLeft + ground)),
+        0.0f, 1e-3f);
 
     Modules::gameGuide = "NO";
     PressKey(engine::KeyCode::Return);

@@ -123,7 +123,8 @@ TEST_F(RampClimbTest, RunsUpARampOntoTheTrainRoof) {
             Modules::speedGame = speedGame;
             Place(RampOntoTrain(0), 6.0f + phase * track.WorldSpeed(speedGame) * kFrame);
             bool fell = false;
-            const float drop = RunUntilRampIs(kRampLength + 15.0f, [&] { fell = fell || hero->checkFalling; });
+            const float drop =
+                RunUntilRampIs(kRampLength + 15.0f, [&] { fell = fell || hero->checkFalling; });
             EXPECT_FALSE(Over()) << "crashed with the ramp " << NearEndAhead() << " ahead at height "
                                  << HeroPosition().y;
             EXPECT_LT(drop, 0.05f);
@@ -199,7 +200,8 @@ TEST_F(RampClimbTest, LowBarriersAndTrainFacesAreNotClimbed) {
     };
     for (float speedGame : {0.78f, 1.5f}) {
         for (const LayoutObject& o : obstacles) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(o.kind)) + " at speedGame " + std::to_string(speedGame));
+            SCOPED_TRACE(std::to_string(static_cast<int>(o.kind)) + " at speedGame " +
+                         std::to_string(speedGame));
             Modules::speedGame = speedGame;
             Place(Segment({o}), 6.0f);
             RunUntilRampIs(5.0f);
@@ -222,7 +224,8 @@ TEST_F(RampClimbTest, ARollInTheAirOffARoofLandsOnTheStreet) {
             Modules::speedGame = speedGame;
             // The train's far end `phase` frames' run past 5 units ahead of the hero, on its roof.
             const float run = track.WorldSpeed(speedGame) * kFrame;
-            Place(Segment({Laid(LayoutKind::trainStanding, 0, 0.0f, 20.0f, kRoof)}, 120.0f), -15.0f + phase * run, true);
+            Place(Segment({Laid(LayoutKind::trainStanding, 0, 0.0f, 20.0f, kRoof)}, 120.0f),
+                  -15.0f + phase * run, true);
             heroObject->transform()->SetPosition({0.0f, kRoof + 0.05f, 0.0f});
             hero->ReStart();
             Step();

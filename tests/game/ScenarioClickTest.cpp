@@ -35,7 +35,8 @@ TEST_F(ScenarioClick, PressesTheNamedButtonAndRefusesAMissingOrHiddenOne) {
     ASSERT_TRUE(Run("Pages/containShopItem/BottomBar/ButtonHome", error)) << error;
     EXPECT_TRUE(Modules::containMainGame->activeSelf()) << "a full path below the interface root works too";
 
-    for (const char* wrong : {"containMainGame/MenuLayer/NoSuchButton", "containMainGame/MenuLayer/Title", ""}) {
+    for (const char* wrong :
+         {"containMainGame/MenuLayer/NoSuchButton", "containMainGame/MenuLayer/Title", ""}) {
         SCOPED_TRACE(wrong);
         EXPECT_FALSE(Run(wrong, error));
         EXPECT_FALSE(error.empty());

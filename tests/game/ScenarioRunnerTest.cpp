@@ -16,7 +16,7 @@ namespace {
 
 // Records what the frame loop's input looked like.
 class InputProbe : public Component {
-public:
+  public:
     int downs = 0, ups = 0, escapes = 0;
     glm::vec2 firstDown{0}, lastUp{0};
     void Update() override {
@@ -63,7 +63,8 @@ TEST(ScenarioRunner, DrivesTheRealInputAndDumps) {
     EXPECT_EQ(probe->ups, 2);
     EXPECT_EQ(probe->escapes, 1);
     EXPECT_FLOAT_EQ(probe->firstDown.x, 0.0f);
-    EXPECT_FLOAT_EQ(probe->firstDown.y, 960.0f) << "top-left reference origin becomes a bottom-left screen origin";
+    EXPECT_FLOAT_EQ(probe->firstDown.y, 960.0f)
+        << "top-left reference origin becomes a bottom-left screen origin";
     EXPECT_LT(probe->lastUp.x, 270.0f - 100.0f) << "the swipe ended well left of the centre";
     EXPECT_EQ(out.str(), "{\"Modules.totalCoin\":250}\n");
     EXPECT_GT(Time::time, 0.5f);
@@ -89,10 +90,9 @@ TEST(ScenarioRunner, RefusesBadScriptsNamingTheStep) {
     }
 }
 
-
 // Asks the frame loop to quit after a number of frames, as the quit dialog does.
 class Quitter : public Component {
-public:
+  public:
     int framesLeft = 30;
     void Update() override {
         if (--framesLeft == 0) World::Current()->quitRequested = true;
@@ -153,13 +153,17 @@ TEST(ScenarioRunner, RepeatRunsWhileItsConditionHoldsAndFailsPastItsBound) {
         {6, openAll, "step 1: still Modules.totalMysteryBox atLeast 1 after 5 rounds", nullptr},
         {1, R"([{"do":"repeat","while":{"field":"Modules.nothing","is":1},"max":2,"steps":[{"do":"open"}]}])",
          "there is no field \"Modules.nothing\"", ""},
-        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1,"not":2},"max":2,"steps":[{"do":"open"}]}])",
+        {1,
+         R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1,"not":2},"max":2,"steps":[{"do":"open"}]}])",
          "exactly one of", ""},
-        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","atLeast":"1"},"max":2,"steps":[{"do":"open"}]}])",
+        {1,
+         R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","atLeast":"1"},"max":2,"steps":[{"do":"open"}]}])",
          "needs a number", ""},
-        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1},"max":0,"steps":[{"do":"open"}]}])",
+        {1,
+         R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1},"max":0,"steps":[{"do":"open"}]}])",
          "max must be", ""},
-        {1, R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1},"max":2,"steps":[{"do":"fly"}]}])",
+        {1,
+         R"([{"do":"repeat","while":{"field":"Modules.totalMysteryBox","is":1},"max":2,"steps":[{"do":"fly"}]}])",
          "step 1: round 1, step 1: unknown step \"fly\"", ""},
     };
     for (const Case& c : cases) {

@@ -93,7 +93,7 @@ std::string Joined(const std::vector<testsupport::LogCapture::Line>& lines) {
 
 // Every test starts from, and leaves behind, the game's own data.
 class AllLanguagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { AllLanguages::Load(AllLanguages::AssetsFolder()); }
     void TearDown() override { AllLanguages::Load(AllLanguages::AssetsFolder()); }
 };

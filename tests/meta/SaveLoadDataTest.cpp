@@ -43,9 +43,10 @@ TEST(SaveLoadDataCipher, EveryCharacterIsShiftedByItsPlaceInTheKeyStream) {
         std::string text, key, expected;
     };
     const std::vector<Case> cases = {
-        {"abcdefg", "xyz", {shifted('a', Pos('x')), shifted('b', Pos('y')), shifted('c', Pos('z')),
-                            shifted('d', Pos('x')), shifted('e', Pos('y')), shifted('f', Pos('z')),
-                            shifted('g', Pos('x'))}},
+        {"abcdefg",
+         "xyz",
+         {shifted('a', Pos('x')), shifted('b', Pos('y')), shifted('c', Pos('z')), shifted('d', Pos('x')),
+          shifted('e', Pos('y')), shifted('f', Pos('z')), shifted('g', Pos('x'))}},
         {"abcd", "a#b ", {shifted('a', Pos('a')), shifted('b', Pos('b')), 'c', 'd'}},
         {"a b_c", "xyz", {shifted('a', Pos('x')), shifted('b', Pos('z')), shifted('c', Pos('y'))}},
         {"1250", "", "1250"},

@@ -21,8 +21,8 @@ TEST(ScoreLinks, TheSettingsReplaceTheLinksTheyGiveAndSetTheDesktopPosition) {
         const char* position;
         bool located;
     };
-    for (const Case& c : {Case{"51.5,-0.125", true}, Case{"91,0", false}, Case{"north", false},
-                          Case{"1,2,3", false}}) {
+    for (const Case& c :
+         {Case{"51.5,-0.125", true}, Case{"91,0", false}, Case{"north", false}, Case{"1,2,3", false}}) {
         SCOPED_TRACE(c.position);
         const std::string file = dir.File("settings.json");
         std::ofstream(file) << R"({"linkPost": "https://scores.example/post-score",)"

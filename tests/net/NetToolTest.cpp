@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ProgramLauncher.h"
 #include "net/ApiTestSupport.h"
 #include "net/JsonValue.h"
+#include "support/ProgramLauncher.h"
 
 extern char** environ;
 
@@ -233,7 +233,10 @@ TEST_F(NetToolTest, MissingKeysAndBadUsageAreClearErrors) {
     } numbers[] = {
         {kBin + "/dashvale-sandbox", {"--port", "70000"}, 2, "--port 70000 is out of range"},
         {kBin + "/dashvale-sandbox", {"--port", "80x"}, 2, "--port needs a whole number from 0 to 65535"},
-        {net, {"charge-create", "--channel", "paypal", "--charge-id", "4294967297"}, 2, "32-bit whole number"},
+        {net,
+         {"charge-create", "--channel", "paypal", "--charge-id", "4294967297"},
+         2,
+         "32-bit whole number"},
         {net, {"kyc-status", "--level", "L1", "--wait", "inf"}, 2, "--wait needs a number above 0"},
         {net, {"kyc-status", "--level", "L1", "--wait", "86400"}, 2, "--wait 86400 is out of range"},
         {net, {}, 2, "no command given"},

@@ -248,7 +248,8 @@ class PayCenterSandboxSwitches : public PayCenterSandboxTest {};
 
 TEST_F(PayCenterSandboxSwitches, AnotherStepHasNoPageAndTheQueryStateCanBeForced) {
     Sandbox::PayCenterSandbox::Options options = SandboxHost::Defaults();
-    ASSERT_EQ(Sandbox::PayCenterSandbox::ParseLaunchStep("pending"), Sandbox::PayCenterSandbox::LaunchStep::Other);
+    ASSERT_EQ(Sandbox::PayCenterSandbox::ParseLaunchStep("pending"),
+              Sandbox::PayCenterSandbox::LaunchStep::Other);
     EXPECT_FALSE(Sandbox::PayCenterSandbox::ParseLaunchStep("Web View!"));
     options.launchStep = Sandbox::PayCenterSandbox::LaunchStep::Other;
     options.otherStep = "pending";

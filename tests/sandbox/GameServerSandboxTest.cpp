@@ -86,7 +86,8 @@ class Backend {
         std::int64_t count = -1;
         server_.WithDatabase([&](sqlite3* db) {
             sqlite3_stmt* stmt = nullptr;
-            sqlite3_prepare_v2(db, (std::string("SELECT COUNT(*) FROM ") + table).c_str(), -1, &stmt, nullptr);
+            sqlite3_prepare_v2(db, (std::string("SELECT COUNT(*) FROM ") + table).c_str(), -1, &stmt,
+                               nullptr);
             if (sqlite3_step(stmt) == SQLITE_ROW) count = sqlite3_column_int64(stmt, 0);
             sqlite3_finalize(stmt);
         });
@@ -194,7 +195,8 @@ TEST(GameServerSandbox, AChargePaidOnItsPageIsCommittedAsPaidAndCreditedOnce) {
     const std::string token = data.url.substr(data.url.find("token=") + 6);
     ASSERT_GE(token.size(), 16u);
     for (const LogCapture::Line& line : log.lines)
-        EXPECT_EQ(line.text.find(token.substr(0, 12)), std::string::npos) << "a page token in the log: " << line.text;
+        EXPECT_EQ(line.text.find(token.substr(0, 12)), std::string::npos)
+            << "a page token in the log: " << line.text;
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "[charge/create/]")) << "the exchange was logged";
 }
 

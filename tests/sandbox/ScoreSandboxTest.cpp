@@ -115,7 +115,8 @@ TEST_F(ScoreSandboxTest, ThePlayersPicturesAreServedAsPng) {
         // The header's width and height (big-endian at 16 and 20).
         const auto side = [&](size_t at) {
             int value = 0;
-            for (size_t i = 0; i < 4; ++i) value = value * 256 + static_cast<unsigned char>(picture->body[at + i]);
+            for (size_t i = 0; i < 4; ++i)
+                value = value * 256 + static_cast<unsigned char>(picture->body[at + i]);
             return value;
         };
         EXPECT_EQ(side(16), Sandbox::AvatarPictures::kSide);

@@ -30,7 +30,9 @@ class LogCapture {
     LogCapture& operator=(const LogCapture&) = delete;
 
     // A line of that level holding the fragment.
-    bool Has(engine::LogLevel level, std::string_view fragment) const { return !With(level, fragment).empty(); }
+    bool Has(engine::LogLevel level, std::string_view fragment) const {
+        return !With(level, fragment).empty();
+    }
     bool HasError(std::string_view fragment) const { return Has(engine::LogLevel::Error, fragment); }
     bool Contains(std::string_view fragment, engine::LogLevel level = engine::LogLevel::Error) const {
         return Has(level, fragment);

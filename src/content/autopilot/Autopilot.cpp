@@ -59,7 +59,8 @@ void Autopilot::Stop() {
 
 Autopilot::Scene Autopilot::FindScene() {
     Scene scene;
-    if (engine::GameObject* hero = Modules::mainCharacter.get()) scene.hero = hero->GetComponent<HeroController>();
+    if (engine::GameObject* hero = Modules::mainCharacter.get())
+        scene.hero = hero->GetComponent<HeroController>();
     scene.track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
     return scene;
 }
@@ -88,20 +89,23 @@ void Autopilot::Observe() {
     if (lastCoins_ >= 0 && coins > lastCoins_) report_.coins += coins - lastCoins_;
     lastCoins_ = coins;
     const std::array<bool, AutopilotReport::kPowerUpCount> on = {
-        Modules::usePower, Modules::useMagnet, Modules::useRocket, Modules::useJumper, Modules::useXPoint,
-        Modules::useCable, Modules::useSkis,   Modules::useBonus,  Modules::statusGame == StatusGame::flyScene};
+        Modules::usePower,  Modules::useMagnet, Modules::useRocket,
+        Modules::useJumper, Modules::useXPoint, Modules::useCable,
+        Modules::useSkis,   Modules::useBonus,  Modules::statusGame == StatusGame::flyScene};
     for (size_t i = 0; i < on.size(); ++i)
         if (on[i] && !wasOn_[i]) ++report_.powerUps[i];
     wasOn_ = on;
     live_.WatchTaken(report_.pickups);
     const bool runOn = RunOn();
-    if (prevRunOn_ && Modules::statusGame == StatusGame::over) (crash_ ? report_.crashedOnPurpose : report_.crashed) = true;
+    if (prevRunOn_ && Modules::statusGame == StatusGame::over)
+        (crash_ ? report_.crashedOnPurpose : report_.crashed) = true;
     prevRunOn_ = runOn;
 }
 
 const RouteSearch& Autopilot::SearchFor(const HeroController& hero, float worldSpeed) {
     const bool power = Modules::usePower;
-    if (search_ && power == searchPower_ && std::abs(worldSpeed - searchSpeed_) <= 0.002f * worldSpeed) return *search_;
+    if (search_ && power == searchPower_ && std::abs(worldSpeed - searchSpeed_) <= 0.002f * worldSpeed)
+        return *search_;
     TrackTuning t = tuning_;
     t.hero.moveLeftRight = hero.moveLeftRight;
     t.hero.numSpeedAct = hero.numSpeedAct;
@@ -218,11 +222,20 @@ void Autopilot::SteerIntoObstacle(const Scene& scene) {
 bool Autopilot::Swipe(char command) {
     AutopilotFinger::Direction direction = AutopilotFinger::Direction::left;
     switch (command) {
-        case 'L': direction = AutopilotFinger::Direction::left; break;
-        case 'R': direction = AutopilotFinger::Direction::right; break;
-        case 'J': direction = AutopilotFinger::Direction::up; break;
-        case 'D': direction = AutopilotFinger::Direction::down; break;
-        default: return false;
+        case 'L':
+            direction = AutopilotFinger::Direction::left;
+            break;
+        case 'R':
+            direction = AutopilotFinger::Direction::right;
+            break;
+        case 'J':
+            direction = AutopilotFinger::Direction::up;
+            break;
+        case 'D':
+            direction = AutopilotFinger::Direction::down;
+            break;
+        default:
+            return false;
     }
     if (!finger_.Swipe(direction)) return false;
     ++report_.swipes;

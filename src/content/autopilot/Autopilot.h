@@ -18,10 +18,10 @@ class TerrainController;
 // the hero (LiveCourse), the hero's own state (HeroReading), searches the routes through the
 // next moments with the track's route search, and swipes the first command of the best one —
 // the safe route that takes the most coins and pick-ups with the fewest swipes — on the real
-// touch input (AutopilotFinger). It plans on the search's swipe beat, not every frame. Cornered with no route left, it double-taps for a hoverboard
-// when the player owns one, whose shield takes the hit. It steers only on foot in play;
-// flights and the bonus road fly themselves. Asked to crash, it heads for the nearest obstacle
-// at the hero's height and runs into it.
+// touch input (AutopilotFinger). It plans on the search's swipe beat, not every frame. Cornered with no route
+// left, it double-taps for a hoverboard when the player owns one, whose shield takes the hit. It steers only
+// on foot in play; flights and the bonus road fly themselves. Asked to crash, it heads for the nearest
+// obstacle at the hero's height and runs into it.
 class Autopilot {
   public:
     Autopilot();
@@ -52,7 +52,8 @@ class Autopilot {
     void SteerIntoObstacle(const Scene& scene);
     const RouteSearch& SearchFor(const HeroController& hero, float worldSpeed);
     bool Swipe(char command);
-    RouteResult PlanFrom(const HeroController& hero, const RouteSearch& search, const RouteSearch::State& state);
+    RouteResult PlanFrom(const HeroController& hero, const RouteSearch& search,
+                         const RouteSearch::State& state);
     void Land(const HeroController& hero, RouteSearch::State& state) const;
     bool NearEnd(const RouteResult& plan, float speed) const;
     static bool BoardAtHand();

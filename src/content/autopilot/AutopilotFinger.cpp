@@ -20,7 +20,9 @@ glm::vec2 AutopilotFinger::ToScreen(glm::vec2 reference) {
             (1.0f - reference.y / kReferenceHeight) * static_cast<float>(engine::Screen::height)};
 }
 
-glm::vec2 AutopilotFinger::Spot() const { return otherSpot_ ? kSpotB : kSpotA; }
+glm::vec2 AutopilotFinger::Spot() const {
+    return otherSpot_ ? kSpotB : kSpotA;
+}
 
 void AutopilotFinger::BeforeFrame() {
     switch (state_) {
@@ -54,10 +56,18 @@ bool AutopilotFinger::Swipe(Direction direction) {
     if (state_ != State::resting) return false;
     glm::vec2 to = Spot();
     switch (direction) {
-        case Direction::left: to.x -= kSwipeReference; break;
-        case Direction::right: to.x += kSwipeReference; break;
-        case Direction::up: to.y -= kSwipeReference; break;  // reference y grows downwards
-        case Direction::down: to.y += kSwipeReference; break;
+        case Direction::left:
+            to.x -= kSwipeReference;
+            break;
+        case Direction::right:
+            to.x += kSwipeReference;
+            break;
+        case Direction::up:
+            to.y -= kSwipeReference;
+            break;  // reference y grows downwards
+        case Direction::down:
+            to.y += kSwipeReference;
+            break;
     }
     engine::Input::QueuePointerMove(ToScreen(to));
     state_ = State::swiped;

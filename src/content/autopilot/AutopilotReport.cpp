@@ -4,7 +4,9 @@
 
 namespace Korvane::Dashvale {
 
-int AutopilotReport::PowerUpsStarted() const { return std::accumulate(powerUps.begin(), powerUps.end(), 0); }
+int AutopilotReport::PowerUpsStarted() const {
+    return std::accumulate(powerUps.begin(), powerUps.end(), 0);
+}
 
 NetWork::JsonValue AutopilotReport::ToJson() const {
     NetWork::JsonValue taken = NetWork::JsonValue::MakeObject();
@@ -13,7 +15,8 @@ NetWork::JsonValue AutopilotReport::ToJson() const {
             taken.Set(TypeItemsName(static_cast<TypeItems>(i)), pickups[static_cast<size_t>(i)]);
     NetWork::JsonValue started = NetWork::JsonValue::MakeObject();
     for (int i = 0; i < kPowerUpCount; ++i)
-        if (powerUps[static_cast<size_t>(i)] > 0) started.Set(kPowerUpNames[static_cast<size_t>(i)], powerUps[static_cast<size_t>(i)]);
+        if (powerUps[static_cast<size_t>(i)] > 0)
+            started.Set(kPowerUpNames[static_cast<size_t>(i)], powerUps[static_cast<size_t>(i)]);
     NetWork::JsonValue out = NetWork::JsonValue::MakeObject();
     out.Set("seconds", seconds);
     out.Set("swipes", swipes);

@@ -59,7 +59,9 @@ Autopilot& AutopilotStep::Shared() {
     return pilot;
 }
 
-NetWork::JsonValue AutopilotStep::Report() { return Shared().report().ToJson(); }
+NetWork::JsonValue AutopilotStep::Report() {
+    return Shared().report().ToJson();
+}
 
 bool AutopilotStep::Parse(const NetWork::JsonValue& step, double& seconds, bool& crash, std::string& error) {
     const NetWork::JsonValue* s = step.Find("seconds");
@@ -114,8 +116,9 @@ void AutopilotStep::Attach(ScenarioRunner& runner, float frameTime) {
             pilot.Observe();
             pilot.Stop();
             char text[160];
-            std::snprintf(text, sizeof text, "the run ended (%s) after %.2f s of the %.2f s the step asked for",
-                          StatusName(), ran * static_cast<double>(frameTime), seconds);
+            std::snprintf(text, sizeof text,
+                          "the run ended (%s) after %.2f s of the %.2f s the step asked for", StatusName(),
+                          ran * static_cast<double>(frameTime), seconds);
             return error = text, false;
         }
         if (crash && RunIsOn()) {

@@ -18,7 +18,8 @@ class HeroReading {
     bool idle() const { return idle_; }
 
   private:
-    void ReadLanes(const HeroController& hero, const HeroMotion& motion, float x, RouteSearch::State& s) const;
+    void ReadLanes(const HeroController& hero, const HeroMotion& motion, float x,
+                   RouteSearch::State& s) const;
     void ReadHeight(const HeroController& hero, const HeroMotion& motion, float push, float gravity, float y,
                     float vy, RouteSearch::State& s) const;
 

@@ -38,15 +38,20 @@ LiveCourse::LiveCourse(const TrackTuning& tuning) : course_(tuning) {
 
 int LiveCourse::Worth(TypeItems kind) {
     switch (kind) {
-        case TypeItems::coin: return 1;
+        case TypeItems::coin:
+            return 1;
         case TypeItems::key:
-        case TypeItems::mysteryBox: return 25;
+        case TypeItems::mysteryBox:
+            return 25;
         case TypeItems::hoverboard:
         case TypeItems::scoreBooster:
-        case TypeItems::headStart: return 20;
+        case TypeItems::headStart:
+            return 20;
         case TypeItems::missions:
-        case TypeItems::challenge: return 10;
-        default: return IsPowerUp(kind) ? 40 : 0;
+        case TypeItems::challenge:
+            return 10;
+        default:
+            return IsPowerUp(kind) ? 40 : 0;
     }
 }
 
@@ -122,7 +127,8 @@ int LiveCourse::DropTouching(float x, float y, float height, float halfWidth, fl
     for (const CourseSolid& s : keptSolids_) {
         const float lo = s.z0 + s.Shift(kBehind), hi = s.z1 + s.Shift(kBehind);
         const bool inside = x + halfWidth > s.x0 && x - halfWidth < s.x1 && kBehind + halfDepth > lo &&
-                            kBehind - halfDepth < hi && y + height > s.bottom && y < s.TopAt(kBehind, kBehind) - 0.05f;
+                            kBehind - halfDepth < hi && y + height > s.bottom &&
+                            y < s.TopAt(kBehind, kBehind) - 0.05f;
         if (inside) {
             ++dropped;
             continue;
@@ -151,7 +157,8 @@ void LiveCourse::AddItem(const ItemInformation& item) {
     engine::GameObject* object = item.gameObject();
     const bool known = std::any_of(watched_.begin(), watched_.end(),
                                    [object](const Watched& w) { return w.object.get() == object; });
-    if (!known && watched_.size() < watched_.capacity()) watched_.push_back({object, item.typeItem, b.center.z});
+    if (!known && watched_.size() < watched_.capacity())
+        watched_.push_back({object, item.typeItem, b.center.z});
 }
 
 void LiveCourse::WatchTaken(std::array<int, kTypeItemsCount>& takenByKind) {

@@ -29,12 +29,13 @@ void Basket(engine::MeshBuilder& parts) {
     const float bottom = BalloonBuilder::kBasketBottom;
     parts.AddBox({0.0f, bottom + kBasketDepth / 2, 0.0f}, {kBasketSize, kBasketDepth, kBasketSize}, kWicker);
     // The rim, a little darker and wider; the bar under the basket is what the hands hold.
-    parts.AddBox({0.0f, bottom + kBasketDepth - 0.06f, 0.0f}, {kBasketSize + 0.12f, 0.12f, kBasketSize + 0.12f},
-                 ModelParts::Shade(kWicker, 0.75f));
+    parts.AddBox({0.0f, bottom + kBasketDepth - 0.06f, 0.0f},
+                 {kBasketSize + 0.12f, 0.12f, kBasketSize + 0.12f}, ModelParts::Shade(kWicker, 0.75f));
     const float bar = BalloonBuilder::kBarHeight;
     parts.AddBox({0.0f, bar, 0.0f}, {kBasketSize * 0.8f, 0.1f, 0.1f}, ModelParts::Shade(kWicker, 0.6f));
     for (float side : {-1.0f, 1.0f})
-        parts.AddBox({side * kBasketSize * 0.38f, 0.5f * (bar + bottom), 0.0f}, {0.05f, bottom - bar, 0.05f}, kRope);
+        parts.AddBox({side * kBasketSize * 0.38f, 0.5f * (bar + bottom), 0.0f}, {0.05f, bottom - bar, 0.05f},
+                     kRope);
 }
 
 void Ropes(engine::MeshBuilder& parts) {
@@ -55,7 +56,8 @@ void Ropes(engine::MeshBuilder& parts) {
 }
 
 void Envelope(engine::MeshBuilder& parts) {
-    const float layer = (BalloonBuilder::kHeight - kEnvelopeBottom) / static_cast<float>(kLayerHalfWidth.size());
+    const float layer =
+        (BalloonBuilder::kHeight - kEnvelopeBottom) / static_cast<float>(kLayerHalfWidth.size());
     for (size_t i = 0; i < kLayerHalfWidth.size(); ++i) {
         const float w = 2.0f * kLayerHalfWidth[i];
         const float y = kEnvelopeBottom + (static_cast<float>(i) + 0.5f) * layer;

@@ -10,9 +10,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/HeroTuning.h"
-#include "game/MoveToMagnet.h"
 #include "game/HighItemsController.h"
 #include "game/ItemInformation.h"
+#include "game/MoveToMagnet.h"
 #include "game/PlayParticle.h"
 #include "meta/Modules.h"
 
@@ -50,8 +50,7 @@ GameObject* AerialItem(GameObject* pool, TypeItems kind, const std::string& name
     if (kind == TypeItems::coin) {
         Trigger(object, {0.9f, 0.9f, 0.6f}, glm::vec3(0.0f));
         MoveToMagnet::Prepare(*object);
-    }
-    else
+    } else
         Trigger(object, {1.0f, 2.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
     return object;
 }

@@ -104,9 +104,10 @@ class CrackCanvas {
         const glm::vec2 lo = glm::min(a, b) - width, hi = glm::max(a, b) + width;
         const glm::vec2 d = b - a;
         const float length2 = std::max(glm::dot(d, d), 1e-6f);
-        for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(kCrackHeight, static_cast<int>(hi.y) + 1); ++y)
-            for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(kCrackWidth, static_cast<int>(hi.x) + 1);
-                 ++x) {
+        for (int y = std::max(0, static_cast<int>(lo.y));
+             y < std::min(kCrackHeight, static_cast<int>(hi.y) + 1); ++y)
+            for (int x = std::max(0, static_cast<int>(lo.x));
+                 x < std::min(kCrackWidth, static_cast<int>(hi.x) + 1); ++x) {
                 const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
                 const float t = std::clamp(glm::dot(p - a, d) / length2, 0.0f, 1.0f);
                 const float distance = glm::length(p - (a + t * d));
@@ -168,8 +169,8 @@ engine::GameObject* Faded(engine::GameObject* parent, const char* name, const Ui
 }
 
 void Cover(engine::GameObject* layer) {
-    engine::GameObject* cover = Faded(layer, "panelBGEffectBonus", UiRect::Fill(), kCoverColour,
-                                      BonusRoadPanels::CoverAnimation());
+    engine::GameObject* cover =
+        Faded(layer, "panelBGEffectBonus", UiRect::Fill(), kCoverColour, BonusRoadPanels::CoverAnimation());
     cover->SetActive(false);
     Modules::panelBGEffectBonus = cover;
 }
@@ -187,8 +188,8 @@ engine::Text* BannerLine(engine::GameObject* banner, const char* name, float y, 
 void Banner(engine::GameObject* layer) {
     // Transparent itself: the band behind the two lines carries the look.
     engine::GameObject* banner =
-        Faded(layer, "panelTextEffectBonus", UiRect::Centre({0.0f, 150.0f}, {480.0f, 170.0f}), glm::vec4(0.0f),
-              BonusRoadPanels::BannerAnimation());
+        Faded(layer, "panelTextEffectBonus", UiRect::Centre({0.0f, 150.0f}, {480.0f, 170.0f}),
+              glm::vec4(0.0f), BonusRoadPanels::BannerAnimation());
     banner->AddComponent<PlayAudioOnEnable>();
     engine::Image* band = UiKit::Panel(banner, "Band", UiRect::Fill(10.0f), kBannerBand);
     band->raycastTarget = false;

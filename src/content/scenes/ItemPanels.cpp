@@ -77,7 +77,8 @@ void ItemPanels::Build(engine::GameObject* layer) {
     Modules::containMesItems = holder;
     // The markers sit beside the holder, not in it: the run's reset empties the holder.
     Modules::panelShowEatItemsLeft = Column(layer, "panelShowEatItemsLeft", kColumnInset);
-    Modules::panelShowEatItemsRight = Column(layer, "panelShowEatItemsRight", kColumnInset + kPanelWidth + kColumnGap);
+    Modules::panelShowEatItemsRight =
+        Column(layer, "panelShowEatItemsRight", kColumnInset + kPanelWidth + kColumnGap);
     ModulesItems::panelShowUseItem = PanelTemplate(layer);
     engine::GameObject* effects = layer->FindChild("containEffectAddPoint");
     if (!effects)
@@ -142,7 +143,7 @@ engine::GameObject* ItemPanels::AddPointTemplate(engine::GameObject* parent) {
 void ItemPanels::Icons() {
     // In the order of the timers' places: hoverboard, super sneakers, magnet, jetpack,
     // multiplier, hoverbike.
-    ModulesItems::listIconItem = {HudIcons::Hoverboard(), HudIcons::Sneakers(), HudIcons::Magnet(),
+    ModulesItems::listIconItem = {HudIcons::Hoverboard(), HudIcons::Sneakers(),   HudIcons::Magnet(),
                                   HudIcons::Jetpack(),    HudIcons::Multiplier(), HudIcons::Hoverbike()};
 }
 

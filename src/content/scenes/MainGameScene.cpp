@@ -1,12 +1,12 @@
 #include "content/scenes/MainGameScene.h"
 
 #include "content/MoneySide.h"
-#include "content/scenes/BonusRoadPanels.h"
-#include "content/scenes/ChallengeDialog.h"
 #include "content/models/BoardBuilder.h"
 #include "content/models/CharacterBuilder.h"
 #include "content/models/CharacterCatalog.h"
 #include "content/models/PatrolCarBuilder.h"
+#include "content/scenes/BonusRoadPanels.h"
+#include "content/scenes/ChallengeDialog.h"
 #include "content/scenes/ChaserStage.h"
 #include "content/scenes/CooldownDialogs.h"
 #include "content/scenes/DebugKeys.h"
@@ -19,28 +19,28 @@
 #include "content/scenes/MissionsDialog.h"
 #include "content/scenes/MysteryBoxPage.h"
 #include "content/scenes/PageShells.h"
-#include "content/scenes/ReminderAndStore.h"
-#include "content/scenes/RunFeedback.h"
-#include "content/scenes/SaveMeDialog.h"
 #include "content/scenes/RecordPage.h"
+#include "content/scenes/ReminderAndStore.h"
 #include "content/scenes/ResultsPage.h"
-#include "content/scenes/ShopPage.h"
+#include "content/scenes/RunFeedback.h"
 #include "content/scenes/RunHud.h"
+#include "content/scenes/SaveMeDialog.h"
 #include "content/scenes/SceneRoots.h"
-#include "content/scenes/TrackStage.h"
 #include "content/scenes/SettingsDialogs.h"
+#include "content/scenes/ShopPage.h"
+#include "content/scenes/TrackStage.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/WorldEffects.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/LoadDataGame.h"
-#include "meta/GetCountryPlayer.h"
 #include "game/HeroController.h"
+#include "game/LoadDataGame.h"
 #include "game/PageMainGame.h"
 #include "game/PageMainGameInput.h"
 #include "game/RunEffectPanel.h"
+#include "meta/GetCountryPlayer.h"
 #include "meta/ListResourcesGame.h"
 #include "meta/MessageListLanguage.h"
 #include "meta/Modules.h"
@@ -108,9 +108,9 @@ void ConnectPage(PageMainGame& page, engine::GameObject* pages, engine::GameObje
     page.shareFBBox = dialogs->FindChild("shareFBBox");
     page.inviteFBBox = dialogs->FindChild("inviteFBBox");
     page.listMessages.clear();
-    for (const char* name : {"mesSaveMeBox", "mesPauseGame", "mesCountTime", "mesNotEnoughKey", "mesSetting", "getSkisBox",
-                             "getKeysBox", "missionsBox", "challengeBox", "MessageListLanguage", "rateBox", "shareFBBox",
-                             "inviteFBBox", "bonusFirstBox"})
+    for (const char* name : {"mesSaveMeBox", "mesPauseGame", "mesCountTime", "mesNotEnoughKey", "mesSetting",
+                             "getSkisBox", "getKeysBox", "missionsBox", "challengeBox", "MessageListLanguage",
+                             "rateBox", "shareFBBox", "inviteFBBox", "bonusFirstBox"})
         if (engine::GameObject* dialog = dialogs->FindChild(name)) page.listMessages.emplace_back(dialog);
 }
 
@@ -212,7 +212,8 @@ void MainGameScene::Build(engine::Scene&) {
 
     engine::GameObject* canvas = roots.Add("Canvas");
     Interface ui = BuildInterface(canvas, *resources, *page);
-    RunFeedback::Build(*roots.Add("RunFeedback"), *mainCamera, canvas->FindChild("Pages/containMainGame/containUIPlay"));
+    RunFeedback::Build(*roots.Add("RunFeedback"), *mainCamera,
+                       canvas->FindChild("Pages/containMainGame/containUIPlay"));
     MoneySide::Build(roots);
     roots.Add("DebugKeys")->AddComponent<DebugKeys>()->listLanguage = ui.picker;
     ReminderAndStore::Build(roots);

@@ -60,7 +60,8 @@ CounterParts Counter(engine::GameObject* layer, const char* name, float x, const
 
 }  // namespace
 
-engine::GameObject* MenuLayer::Build(engine::GameObject* pages, MessageListLanguage* picker, PageMainGame& page) {
+engine::GameObject* MenuLayer::Build(engine::GameObject* pages, MessageListLanguage* picker,
+                                     PageMainGame& page) {
     engine::GameObject* container = UiKit::Node(pages, "containMainGame", UiRect::Fill());
     engine::GameObject* layer = UiKit::Node(container, "MenuLayer", UiRect::Fill());
     auto* shell = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<MenuShell>();
@@ -88,13 +89,14 @@ engine::GameObject* MenuLayer::Build(engine::GameObject* pages, MessageListLangu
 
 void MenuLayer::Counters(engine::GameObject* layer, PageMainGame& page) {
     engine::Ref<PageMainGame> self(&page);
-    const CounterParts keys = Counter(layer, "KeyCounter", kTopInset, HudIcons::Key(), {36.0f, 36.0f}, glm::vec4(1.0f), [self] {
-        if (PageMainGame* p = self.get()) p->ButtonKeyMenuClick();
-    });
-    const CounterParts skis =
-        Counter(layer, "SkisCounter", kTopInset + 128.0f, UiSprites::Rounded(), {34.0f, 16.0f}, kBoardBlue, [self] {
-            if (PageMainGame* p = self.get()) p->ButtonSkisMenuClick();
+    const CounterParts keys =
+        Counter(layer, "KeyCounter", kTopInset, HudIcons::Key(), {36.0f, 36.0f}, glm::vec4(1.0f), [self] {
+            if (PageMainGame* p = self.get()) p->ButtonKeyMenuClick();
         });
+    const CounterParts skis = Counter(layer, "SkisCounter", kTopInset + 128.0f, UiSprites::Rounded(),
+                                      {34.0f, 16.0f}, kBoardBlue, [self] {
+                                          if (PageMainGame* p = self.get()) p->ButtonSkisMenuClick();
+                                      });
     page.textTotalKeys = keys.count;
     page.parentKey = keys.pill;
     page.textTotalSkis = skis.count;
@@ -137,7 +139,8 @@ void MenuLayer::Title(engine::GameObject* layer) {
 }
 
 engine::Text* MenuLayer::PageButton(engine::GameObject* layer, const char* name, const Place& place,
-                                    UiKit::ButtonStyle style, PageMainGame& page, Action action, const char* key) {
+                                    UiKit::ButtonStyle style, PageMainGame& page, Action action,
+                                    const char* key) {
     UiKit::LabelSetup label;
     label.size = 22;
     if (key)
@@ -158,23 +161,33 @@ engine::Text* MenuLayer::PageButton(engine::GameObject* layer, const char* name,
 void MenuLayer::SideButtons(engine::GameObject* layer, PageMainGame& page) {
     using Style = UiKit::ButtonStyle;
     const glm::vec2 size(kSideWidth, kSideHeight);
-    auto left = [&](int row) { return Place{{0.0f, 1.0f}, {kTopInset, kSideTop - kSideStep * static_cast<float>(row)}, size}; };
-    auto right = [&](int row) { return Place{{1.0f, 1.0f}, {-kTopInset, kSideTop - kSideStep * static_cast<float>(row)}, size}; };
-    page.textButMission = PageButton(layer, "ButtonMissions", left(0), Style::secondary, page, &PageMainGame::ButtonMissionsClick);
-    page.textButChallenge =
-        PageButton(layer, "ButtonChallenge", left(1), Style::secondary, page, &PageMainGame::ButtonChallengeClick);
+    auto left = [&](int row) {
+        return Place{{0.0f, 1.0f}, {kTopInset, kSideTop - kSideStep * static_cast<float>(row)}, size};
+    };
+    auto right = [&](int row) {
+        return Place{{1.0f, 1.0f}, {-kTopInset, kSideTop - kSideStep * static_cast<float>(row)}, size};
+    };
+    page.textButMission = PageButton(layer, "ButtonMissions", left(0), Style::secondary, page,
+                                     &PageMainGame::ButtonMissionsClick);
+    page.textButChallenge = PageButton(layer, "ButtonChallenge", left(1), Style::secondary, page,
+                                       &PageMainGame::ButtonChallengeClick);
     // Settings, rate and share sit in the row below the counters, with their dialogs.
-    page.textButOnline = PageButton(layer, "ButtonOnline", right(0), Style::secondary, page, &PageMainGame::ButtonOnlineClick);
-    PageButton(layer, "ButtonInvite", right(1), Style::secondary, page, &PageMainGame::ButtonInviteFacebook, "menuInvite");
+    page.textButOnline =
+        PageButton(layer, "ButtonOnline", right(0), Style::secondary, page, &PageMainGame::ButtonOnlineClick);
+    PageButton(layer, "ButtonInvite", right(1), Style::secondary, page, &PageMainGame::ButtonInviteFacebook,
+               "menuInvite");
 }
 
 void MenuLayer::BottomButtons(engine::GameObject* layer, PageMainGame& page) {
     using Style = UiKit::ButtonStyle;
     auto at = [](float x) { return Place{{0.5f, 0.0f}, {x, 16.0f}, {kBottomWidth, 60.0f}}; };
     const float step = kBottomWidth + 12.0f;
-    page.textButHero = PageButton(layer, "ButtonHero", at(-step), Style::secondary, page, &PageMainGame::ButtonHeroClick);
-    page.textButShop = PageButton(layer, "ButtonShop", at(0.0f), Style::secondary, page, &PageMainGame::ButtonShopClick);
-    page.textButTopRun = PageButton(layer, "ButtonTopRun", at(step), Style::secondary, page, &PageMainGame::ButtonRankingClick);
+    page.textButHero =
+        PageButton(layer, "ButtonHero", at(-step), Style::secondary, page, &PageMainGame::ButtonHeroClick);
+    page.textButShop =
+        PageButton(layer, "ButtonShop", at(0.0f), Style::secondary, page, &PageMainGame::ButtonShopClick);
+    page.textButTopRun = PageButton(layer, "ButtonTopRun", at(step), Style::secondary, page,
+                                    &PageMainGame::ButtonRankingClick);
 }
 
 }  // namespace Korvane::Dashvale

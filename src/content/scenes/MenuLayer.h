@@ -25,7 +25,8 @@ class MenuLayer {
     MenuLayer() = delete;
 
     // containMainGame, with its "MainCamera" child carrying the menu's MenuShell.
-    static engine::GameObject* Build(engine::GameObject* pages, MessageListLanguage* picker, PageMainGame& page);
+    static engine::GameObject* Build(engine::GameObject* pages, MessageListLanguage* picker,
+                                     PageMainGame& page);
 
   private:
     using Action = void (PageMainGame::*)();

@@ -70,7 +70,8 @@ float Disc(glm::vec2 p, glm::vec2 centre, float radius) {
 
 float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float round = 0.0f) {
     const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(round);
-    return (glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - round) * kIconSize;
+    return (glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - round) *
+           kIconSize;
 }
 
 glm::vec2 Rotate(glm::vec2 p, glm::vec2 centre, float degrees) {
@@ -83,16 +84,19 @@ engine::Sprite Paint(const std::vector<Layer>& layers) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kIconSize * kIconSize) * 4, 0);
     for (int y = 0; y < kIconSize; ++y)
         for (int x = 0; x < kIconSize; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) / kIconSize, (static_cast<float>(y) + 0.5f) / kIconSize);
+            const glm::vec2 p((static_cast<float>(x) + 0.5f) / kIconSize,
+                              (static_cast<float>(y) + 0.5f) / kIconSize);
             glm::vec4 out(0.0f);
             for (const Layer& layer : layers) {
                 const float cover = std::clamp(0.5f - layer.shape(p), 0.0f, 1.0f) * layer.color.a;
-                const glm::vec3 rgb = glm::vec3(layer.color) * cover + glm::vec3(out) * out.a * (1.0f - cover);
+                const glm::vec3 rgb =
+                    glm::vec3(layer.color) * cover + glm::vec3(out) * out.a * (1.0f - cover);
                 const float a = cover + out.a * (1.0f - cover);
                 out = a > 0.0f ? glm::vec4(rgb / a, a) : glm::vec4(0.0f);
             }
             uint8_t* pixel = &rgba[static_cast<size_t>(y * kIconSize + x) * 4];
-            for (int c = 0; c < 4; ++c) pixel[c] = static_cast<uint8_t>(std::clamp(out[c], 0.0f, 1.0f) * 255.0f + 0.5f);
+            for (int c = 0; c < 4; ++c)
+                pixel[c] = static_cast<uint8_t>(std::clamp(out[c], 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     engine::Sprite sprite;
     sprite.texture = std::make_shared<engine::Texture>(kIconSize, kIconSize, rgba.data());
@@ -103,8 +107,14 @@ engine::Sprite CoinIcon() {
     const glm::vec2 c(0.5f);
     return Paint({{[c](glm::vec2 p) { return Disc(p, c, 0.44f); }, kGoldDark},
                   {[c](glm::vec2 p) { return Disc(p, c, 0.38f); }, kGold},
-                  {[c](glm::vec2 p) { return Box(p, c, {0.06f, 0.22f}, 0.03f); }, kGoldDark},
-                  {[](glm::vec2 p) { return Disc(p, {0.36f, 0.32f}, 0.07f); }, kGoldLight}});
+                  {[c](glm::vec2 p) {
+                       return Box(p, c, {0.06f, 0.22f}, 0.03f);
+                   },
+                   kGoldDark},
+                  {[](glm::vec2 p) {
+                       return Disc(p, {0.36f, 0.32f}, 0.07f);
+                   },
+                   kGoldLight}});
 }
 
 float Ring(glm::vec2 p, glm::vec2 centre, float outer, float inner) {
@@ -116,21 +126,48 @@ engine::Sprite KeyIcon() {
     const glm::vec2 bow(0.26f, 0.5f);
     auto turned = [pivot](glm::vec2 p) { return Rotate(p, pivot, 45.0f); };
     return Paint({{[turned, bow](glm::vec2 p) { return Ring(turned(p), bow, 0.2f, 0.05f); }, kGoldDark},
-                  {[turned](glm::vec2 p) { return Box(turned(p), {0.6f, 0.5f}, {0.3f, 0.06f}); }, kGoldDark},
-                  {[turned](glm::vec2 p) { return Box(turned(p), {0.78f, 0.62f}, {0.05f, 0.1f}); }, kGoldDark},
-                  {[turned](glm::vec2 p) { return Box(turned(p), {0.64f, 0.6f}, {0.04f, 0.08f}); }, kGoldDark},
+                  {[turned](glm::vec2 p) {
+                       return Box(turned(p), {0.6f, 0.5f}, {0.3f, 0.06f});
+                   },
+                   kGoldDark},
+                  {[turned](glm::vec2 p) {
+                       return Box(turned(p), {0.78f, 0.62f}, {0.05f, 0.1f});
+                   },
+                   kGoldDark},
+                  {[turned](glm::vec2 p) {
+                       return Box(turned(p), {0.64f, 0.6f}, {0.04f, 0.08f});
+                   },
+                   kGoldDark},
                   {[turned, bow](glm::vec2 p) { return Ring(turned(p), bow, 0.15f, 0.08f); }, kGold},
-                  {[turned](glm::vec2 p) { return Box(turned(p), {0.6f, 0.5f}, {0.26f, 0.025f}); }, kGold}});
+                  {[turned](glm::vec2 p) {
+                       return Box(turned(p), {0.6f, 0.5f}, {0.26f, 0.025f});
+                   },
+                   kGold}});
 }
 
 engine::Sprite HoverboardIcon() {
     const glm::vec2 c(0.5f);
     auto turned = [c](glm::vec2 p) { return Rotate(p, c, 30.0f); };
-    return Paint({{[turned, c](glm::vec2 p) { return Box(turned(p), c, {0.44f, 0.15f}, 0.15f); }, kBoardDark},
-                  {[turned, c](glm::vec2 p) { return Box(turned(p), c, {0.4f, 0.11f}, 0.11f); }, kBoard},
-                  {[turned, c](glm::vec2 p) { return Box(turned(p), c, {0.3f, 0.025f}, 0.02f); }, kWhite},
-                  {[turned](glm::vec2 p) { return Disc(turned(p), {0.24f, 0.68f}, 0.06f); }, kBoardDark},
-                  {[turned](glm::vec2 p) { return Disc(turned(p), {0.76f, 0.68f}, 0.06f); }, kBoardDark}});
+    return Paint({{[turned, c](glm::vec2 p) {
+                       return Box(turned(p), c, {0.44f, 0.15f}, 0.15f);
+                   },
+                   kBoardDark},
+                  {[turned, c](glm::vec2 p) {
+                       return Box(turned(p), c, {0.4f, 0.11f}, 0.11f);
+                   },
+                   kBoard},
+                  {[turned, c](glm::vec2 p) {
+                       return Box(turned(p), c, {0.3f, 0.025f}, 0.02f);
+                   },
+                   kWhite},
+                  {[turned](glm::vec2 p) {
+                       return Disc(turned(p), {0.24f, 0.68f}, 0.06f);
+                   },
+                   kBoardDark},
+                  {[turned](glm::vec2 p) {
+                       return Disc(turned(p), {0.76f, 0.68f}, 0.06f);
+                   },
+                   kBoardDark}});
 }
 
 // --- panels ------------------------------------------------------------------------------------------
@@ -177,8 +214,8 @@ engine::AnimatorControllerPtr BonusAnimation() {
 
 const std::vector<engine::Sprite>& MissionPanels::BonusIcons() {
     // Head starts and score boosters look as they do on the run's item buttons.
-    static const std::vector<engine::Sprite> icons{CoinIcon(), KeyIcon(), HoverboardIcon(), HudIcons::HeadStart(),
-                                                   HudIcons::ScoreBooster()};
+    static const std::vector<engine::Sprite> icons{CoinIcon(), KeyIcon(), HoverboardIcon(),
+                                                   HudIcons::HeadStart(), HudIcons::ScoreBooster()};
     return icons;
 }
 
@@ -216,8 +253,8 @@ void MissionPanels::Challenge(engine::GameObject* layer) {
     row->childControlWidth = row->childControlHeight = true;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = true;
-    engine::Text* letter =
-        UiKit::Label(content, "Text", UiRect::Fill(), Fixed("A", kLetterSize, engine::TextAnchor::MiddleCenter));
+    engine::Text* letter = UiKit::Label(content, "Text", UiRect::Fill(),
+                                        Fixed("A", kLetterSize, engine::TextAnchor::MiddleCenter));
     auto* size = letter->gameObject()->AddComponent<engine::LayoutElement>();
     size->preferredWidth = kLetterWidth;
     size->flexibleWidth = 0.0f;

@@ -21,9 +21,9 @@ constexpr glm::vec3 kStagePoint{0.0f, -500.0f, 0.0f};
 // The chosen character walks in from the left, off the screen, to the middle of the free space
 // under the score and stands there half turned to the viewer, playing its menu action.
 void Hero(engine::GameObject* container, PageHighScore& page) {
-    HeroSpot* spot = HeroSpot::Build(container, "RecordStage",
-                                     UiRect::At({0.5f, 0.0f}, {0.0f, 180.0f}, {240.0f, 260.0f}), kStagePoint,
-                                     UiStyle::kPanel);
+    HeroSpot* spot =
+        HeroSpot::Build(container, "RecordStage", UiRect::At({0.5f, 0.0f}, {0.0f, 180.0f}, {240.0f, 260.0f}),
+                        kStagePoint, UiStyle::kPanel);
     engine::Ref<engine::GameObject> floor = spot->floor;
     page.buildHeroModel = [floor](const std::string& code, engine::GameObject*) -> engine::GameObject* {
         engine::GameObject* model = CharacterBuilder::BuildHero(code, {}, floor.get());

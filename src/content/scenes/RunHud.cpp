@@ -115,24 +115,27 @@ engine::TouchArea* RunHud::Build(engine::GameObject* containMainGame, PageMainGa
 }
 
 void RunHud::TopBar(engine::GameObject* layer, PageMainGame& page) {
-    engine::GameObject* score = Pill(layer, "Score", UiRect::At({1.0f, 1.0f}, {-kInset, -kInset}, {220.0f, kBarHeight}));
-    Modules::textScorePlay =
-        UiKit::Label(score, "TextScore", UiRect::Fill(8.0f), Number("0000000", 34, engine::TextAnchor::MiddleCenter));
+    engine::GameObject* score =
+        Pill(layer, "Score", UiRect::At({1.0f, 1.0f}, {-kInset, -kInset}, {220.0f, kBarHeight}));
+    Modules::textScorePlay = UiKit::Label(score, "TextScore", UiRect::Fill(8.0f),
+                                          Number("0000000", 34, engine::TextAnchor::MiddleCenter));
     engine::GameObject* multiplier =
         Pill(layer, "XPoint", UiRect::At({1.0f, 1.0f}, {-kInset - 228.0f, -kInset}, {72.0f, kBarHeight}));
-    engine::Text* xPoint =
-        UiKit::Label(multiplier, "TextXPoint", UiRect::Fill(4.0f), Number("x1", 28, engine::TextAnchor::MiddleCenter));
+    engine::Text* xPoint = UiKit::Label(multiplier, "TextXPoint", UiRect::Fill(4.0f),
+                                        Number("x1", 28, engine::TextAnchor::MiddleCenter));
     xPoint->color = UiStyle::kAccent;
     Modules::textXPointPlay = xPoint;
 
     engine::GameObject* coins =
-        Pill(layer, "Coins", UiRect::At({1.0f, 1.0f}, {-kInset, -kInset - kBarHeight - 8.0f}, {150.0f, kBarHeight}));
+        Pill(layer, "Coins",
+             UiRect::At({1.0f, 1.0f}, {-kInset, -kInset - kBarHeight - 8.0f}, {150.0f, kBarHeight}));
     auto* coin = UiKit::Node(coins, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {30.0f, 30.0f}))
                      ->AddComponent<engine::Image>();
     coin->sprite = UiSprites::Circle();
     coin->color = kCoinGold;
     coin->raycastTarget = false;
-    engine::Text* count = UiKit::Label(coins, "TextCoin", UiRect::Fill(), Number("0", 30, engine::TextAnchor::MiddleRight));
+    engine::Text* count =
+        UiKit::Label(coins, "TextCoin", UiRect::Fill(), Number("0", 30, engine::TextAnchor::MiddleRight));
     count->rectTransform()->SetOffsetMin({50.0f, 4.0f});
     count->rectTransform()->SetOffsetMax({-14.0f, -4.0f});
     Modules::textCoinPlay = count;
@@ -145,8 +148,9 @@ void RunHud::TopBar(engine::GameObject* layer, PageMainGame& page) {
 }
 
 void RunHud::ScoreToBeat(engine::GameObject* layer) {
-    engine::Image* marker = UiKit::Panel(
-        layer, "panelHighScoreNow", UiRect::At({0.0f, 1.0f}, {kInset, -kInset - 72.0f - 12.0f}, {200.0f, 64.0f}), kPill);
+    engine::Image* marker =
+        UiKit::Panel(layer, "panelHighScoreNow",
+                     UiRect::At({0.0f, 1.0f}, {kInset, -kInset - 72.0f - 12.0f}, {200.0f, 64.0f}), kPill);
     marker->raycastTarget = false;
     engine::GameObject* panel = marker->gameObject();
     auto* avatar = UiKit::Node(panel, "Avatar", UiRect::At({0.0f, 0.5f}, {8.0f, 0.0f}, {48.0f, 48.0f}))
@@ -180,7 +184,8 @@ void RunHud::Holders(engine::GameObject* layer) {
     Modules::containMesItems = UiKit::Node(layer, "containMesItems", UiRect::Fill());
     Modules::containEffectAddPoint = UiKit::Node(layer, "containEffectAddPoint", UiRect::Fill());
     // The "+N" that floats by a counter or the multiplier: a copy shows, then goes.
-    engine::GameObject* effect = UiKit::Node(layer, "panelEffectAddPoint", UiRect::Centre({0.0f, 0.0f}, {140.0f, 48.0f}));
+    engine::GameObject* effect =
+        UiKit::Node(layer, "panelEffectAddPoint", UiRect::Centre({0.0f, 0.0f}, {140.0f, 48.0f}));
     effect->SetActive(false);
     UiKit::LabelSetup plus = Number("+1", 34, engine::TextAnchor::MiddleCenter);
     plus.fixedFont = engine::FontLibrary::Instance().Get(engine::FontScript::Latin, engine::FontWeight::Bold);
@@ -190,10 +195,10 @@ void RunHud::Holders(engine::GameObject* layer) {
 }
 
 void RunHud::ItemButtons(engine::GameObject* layer, PageMainGame& page) {
-    engine::GameObject* holder = UiKit::Node(
-        layer, "containButtonBuy",
-        UiRect::At({1.0f, 1.0f}, {-kInset, -kItemButtonsTop},
-                   {kItemButtonSize, PageMainGame::kItemButtonSpacing + kItemButtonSize / 2}));
+    engine::GameObject* holder =
+        UiKit::Node(layer, "containButtonBuy",
+                    UiRect::At({1.0f, 1.0f}, {-kInset, -kItemButtonsTop},
+                               {kItemButtonSize, PageMainGame::kItemButtonSpacing + kItemButtonSize / 2}));
     Modules::containButtonBuy = holder;
     // The template waits beside the holder, not in it: the holder holds only the run's buttons.
     page.panelShowBuyItems = ItemButtonTemplate(layer);
@@ -225,7 +230,8 @@ engine::GameObject* RunHud::ItemButtonTemplate(engine::GameObject* parent) {
     ring->raycastTarget = false;
     engine::Image* inner = UiKit::Panel(item, "Inner", UiRect::Fill(8.0f), kPill);
     inner->raycastTarget = false;
-    auto* icon = UiKit::Node(item, "Icon", UiRect::Centre({0.0f, 0.0f}, {64.0f, 64.0f}))->AddComponent<engine::Image>();
+    auto* icon = UiKit::Node(item, "Icon", UiRect::Centre({0.0f, 0.0f}, {64.0f, 64.0f}))
+                     ->AddComponent<engine::Image>();
     icon->raycastTarget = false;
     auto* badge = UiKit::Node(item, "Badge", UiRect::At({1.0f, 1.0f}, {8.0f, 8.0f}, {40.0f, 40.0f}))
                       ->AddComponent<engine::Image>();
@@ -244,8 +250,10 @@ engine::GameObject* RunHud::ItemButtonTemplate(engine::GameObject* parent) {
 }
 
 void RunHud::Guide(engine::GameObject* layer) {
-    engine::GameObject* guide = UiKit::Node(layer, "panelGameGuide", UiRect::Centre({0.0f, -120.0f}, {420.0f, 230.0f}));
-    UiKit::Panel(guide, "Backdrop", UiRect::At({0.5f, 1.0f}, {0.0f, 0.0f}, {420.0f, 76.0f}), kPill)->raycastTarget = false;
+    engine::GameObject* guide =
+        UiKit::Node(layer, "panelGameGuide", UiRect::Centre({0.0f, -120.0f}, {420.0f, 230.0f}));
+    UiKit::Panel(guide, "Backdrop", UiRect::At({0.5f, 1.0f}, {0.0f, 0.0f}, {420.0f, 76.0f}), kPill)
+        ->raycastTarget = false;
     UiKit::LabelSetup text;
     text.text = "Swipe left";
     text.size = 34;

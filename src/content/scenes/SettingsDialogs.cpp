@@ -63,21 +63,24 @@ std::function<void()> Call(T* target, void (T::*method)()) {
 }
 
 // A dialog of the kit whose closing clip's end is DeactiveMessageBox's.
-UiKit::DialogParts Dialog(engine::GameObject* dialogs, const char* name, glm::vec2 size, const char* titleKey) {
+UiKit::DialogParts Dialog(engine::GameObject* dialogs, const char* name, glm::vec2 size,
+                          const char* titleKey) {
     UiKit::DialogParts parts = UiKit::Dialog(dialogs, name, size, titleKey);
     parts.root->AddComponent<DeactiveMessageBox>();
     return parts;
 }
 
 engine::GameObject* Row(engine::GameObject* panel, const char* name, int index) {
-    return UiKit::Node(panel, name, UiRect::TopBand(kRowTop + kRowStep * static_cast<float>(index), kRowHeight, 22.0f));
+    return UiKit::Node(panel, name,
+                       UiRect::TopBand(kRowTop + kRowStep * static_cast<float>(index), kRowHeight, 22.0f));
 }
 
 // The caption takes the row's width left of its value, less `reserved` for a marker beside it.
 engine::Text* Caption(engine::GameObject* row, float reserved = 0.0f) {
     UiKit::LabelSetup caption = Owned(UiStyle::kLabelSize);
     caption.alignment = engine::TextAnchor::MiddleLeft;
-    UiRect left{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {-kValueSize.x - 12.0f - reserved, 0.0f}};
+    UiRect left{
+        {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {-kValueSize.x - 12.0f - reserved, 0.0f}};
     return UiKit::Label(row, "Caption", left, caption);
 }
 
@@ -87,13 +90,16 @@ UiRect ValueRect() {
 
 engine::Text* ValueButton(engine::GameObject* row, std::function<void()> onClick) {
     // The dialog's handlers click themselves: the sound switch must be able to stay silent.
-    return TextOf(UiKit::Button(row, "ButtonValue", ValueRect(), Style::secondary, Owned(), std::move(onClick), false));
+    return TextOf(
+        UiKit::Button(row, "ButtonValue", ValueRect(), Style::secondary, Owned(), std::move(onClick), false));
 }
 
 engine::Slider* SensitivitySlider(engine::GameObject* row) {
     engine::GameObject* root = UiKit::Node(row, "SliderSensitivity", ValueRect());
-    UiKit::Panel(root, "Background", UiRect::Centre({0.0f, 0.0f}, {kValueSize.x, 14.0f}), UiStyle::kPanelInner);
-    engine::GameObject* area = UiKit::Node(root, "FillArea", UiRect::Centre({0.0f, 0.0f}, {kValueSize.x, 14.0f}));
+    UiKit::Panel(root, "Background", UiRect::Centre({0.0f, 0.0f}, {kValueSize.x, 14.0f}),
+                 UiStyle::kPanelInner);
+    engine::GameObject* area =
+        UiKit::Node(root, "FillArea", UiRect::Centre({0.0f, 0.0f}, {kValueSize.x, 14.0f}));
     engine::Image* fill = UiKit::Panel(area, "Fill", UiRect::Fill(), UiStyle::kSecondary);
     engine::GameObject* slide = UiKit::Node(root, "HandleSlideArea", UiRect::Fill());
     UiRect handleRect{{0.0f, 0.0f}, {0.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {30.0f, -8.0f}};
@@ -151,8 +157,10 @@ MessageSetting* SettingsDialogs::BuildSetting(engine::GameObject* dialogs, Messa
         void (MessageSetting::*click)();
     };
     const Toggle toggles[] = {
-        {"RowMusic", &MessageSetting::textBGMusic, &MessageSetting::valueVolumeBG, &MessageSetting::ButtonVolumeBGClick},
-        {"RowSound", &MessageSetting::textAGMusic, &MessageSetting::valueVolumeAT, &MessageSetting::ButtonVolumeATClick},
+        {"RowMusic", &MessageSetting::textBGMusic, &MessageSetting::valueVolumeBG,
+         &MessageSetting::ButtonVolumeBGClick},
+        {"RowSound", &MessageSetting::textAGMusic, &MessageSetting::valueVolumeAT,
+         &MessageSetting::ButtonVolumeATClick},
         {"RowEffect", &MessageSetting::textLevelEffect, &MessageSetting::valueReducedEffect,
          &MessageSetting::ButtonReducedEffects},
     };
@@ -195,13 +203,12 @@ MessageSetting* SettingsDialogs::BuildSetting(engine::GameObject* dialogs, Messa
     const float bottom = 26.0f;
     UiKit::LabelSetup privacy = Keyed("menuPrivacyPolicy");
     privacy.size = 22;
-    s->textButtonPrivacyPolicy = TextOf(UiKit::Button(d.panel, "ButtonPrivacyPolicy",
-                                                      UiRect::At({0.0f, 0.0f}, {22.0f, bottom}, {190.0f, 60.0f}),
-                                                      Style::secondary, privacy,
-                                                      Call(s, &MessageSetting::ButtonPrivacyPolicy), false));
-    s->textButtonQuitGame = TextOf(UiKit::Button(d.panel, "ButtonQuitGame",
-                                                 UiRect::At({1.0f, 0.0f}, {-22.0f, bottom}, {190.0f, 60.0f}),
-                                                 Style::close, Owned(22), Call(s, &MessageSetting::ButtonQuitGame), false));
+    s->textButtonPrivacyPolicy = TextOf(UiKit::Button(
+        d.panel, "ButtonPrivacyPolicy", UiRect::At({0.0f, 0.0f}, {22.0f, bottom}, {190.0f, 60.0f}),
+        Style::secondary, privacy, Call(s, &MessageSetting::ButtonPrivacyPolicy), false));
+    s->textButtonQuitGame = TextOf(
+        UiKit::Button(d.panel, "ButtonQuitGame", UiRect::At({1.0f, 0.0f}, {-22.0f, bottom}, {190.0f, 60.0f}),
+                      Style::close, Owned(22), Call(s, &MessageSetting::ButtonQuitGame), false));
     s->StartShowMessage();
     return s;
 }
@@ -214,11 +221,12 @@ MessagePauseGame* SettingsDialogs::BuildPause(engine::GameObject* dialogs) {
     const glm::vec2 size{300.0f, UiStyle::kButtonHeight};
     UiKit::Button(d.panel, "ButtonResume", UiRect::At({0.5f, 1.0f}, {0.0f, -100.0f}, size), Style::primary,
                   Keyed("menuPlay"), Call(p, &MessagePauseGame::ButtonCloseClick), false);
-    p->textGoHome = TextOf(UiKit::Button(d.panel, "ButtonHome", UiRect::At({0.5f, 1.0f}, {0.0f, -184.0f}, size),
-                                         Style::secondary, Owned(), Call(p, &MessagePauseGame::ButtonHomeClick),
-                                         false));
-    engine::Button* video = UiKit::Button(d.panel, "ButtonShareVideo", UiRect::At({0.5f, 1.0f}, {0.0f, -268.0f}, size),
-                                          Style::secondary, Owned(), nullptr);
+    p->textGoHome =
+        TextOf(UiKit::Button(d.panel, "ButtonHome", UiRect::At({0.5f, 1.0f}, {0.0f, -184.0f}, size),
+                             Style::secondary, Owned(), Call(p, &MessagePauseGame::ButtonHomeClick), false));
+    engine::Button* video =
+        UiKit::Button(d.panel, "ButtonShareVideo", UiRect::At({0.5f, 1.0f}, {0.0f, -268.0f}, size),
+                      Style::secondary, Owned(), nullptr);
     p->textButUpVideo = TextOf(video);
     p->butShareVideo = video->gameObject();
     // Recording a run is not part of the game: the button is shown, but cannot be pressed.
@@ -241,13 +249,15 @@ engine::GameObject* SettingsDialogs::BuildCountdown(engine::GameObject* dialogs)
     panel->SetActive(false);
     auto* count = panel->AddComponent<MessageTimeCount>();
     // The digits stand over the bright street: a dark card keeps them readable.
-    UiKit::Panel(panel, "Backdrop", UiRect::Centre({0.0f, 25.0f}, {320.0f, 260.0f}), kCountBackdrop)->raycastTarget =
-        false;
+    UiKit::Panel(panel, "Backdrop", UiRect::Centre({0.0f, 25.0f}, {320.0f, 260.0f}), kCountBackdrop)
+        ->raycastTarget = false;
     UiKit::LabelSetup startIn = Owned(40);
     startIn.color = UiStyle::kText;
-    count->textStartIn = UiKit::Label(panel, "TextStartIn", UiRect::Centre({0.0f, 90.0f}, {420.0f, 60.0f}), startIn);
+    count->textStartIn =
+        UiKit::Label(panel, "TextStartIn", UiRect::Centre({0.0f, 90.0f}, {420.0f, 60.0f}), startIn);
 
-    engine::GameObject* number = UiKit::Node(panel, "CountNumberTemplate", UiRect::Centre({0.0f, 0.0f}, {200.0f, 160.0f}));
+    engine::GameObject* number =
+        UiKit::Node(panel, "CountNumberTemplate", UiRect::Centre({0.0f, 0.0f}, {200.0f, 160.0f}));
     number->SetActive(false);
     UiKit::LabelSetup digits = Owned(120);
     digits.color = UiStyle::kAccent;
@@ -276,12 +286,13 @@ void SettingsDialogs::BuildRate(engine::GameObject* dialogs, engine::GameObject*
     UiKit::CloseButton(d.panel, Call(r, &MessageRate::ButtonCloseClick));
     UiKit::LabelSetup note = Owned(UiStyle::kNoteSize);
     r->textNote = UiKit::Label(d.panel, "TextNote", UiRect::TopBand(90.0f, 150.0f, 30.0f), note);
-    r->textButton = TextOf(UiKit::Button(d.panel, "ButtonRate", UiRect::At({0.5f, 0.0f}, {0.0f, 36.0f}, {280.0f, 64.0f}),
-                                         Style::primary, Owned(), Call(r, &MessageRate::ButtonRateClick), false));
+    r->textButton =
+        TextOf(UiKit::Button(d.panel, "ButtonRate", UiRect::At({0.5f, 0.0f}, {0.0f, 36.0f}, {280.0f, 64.0f}),
+                             Style::primary, Owned(), Call(r, &MessageRate::ButtonRateClick), false));
     r->StartShowMessage();
     if (menu)
-        UiKit::Button(menu, "ButtonRate", UiRect::At({0.0f, 1.0f}, {16.0f, -84.0f}, {118.0f, 56.0f}), Style::secondary,
-                      Keyed("menuRate"), Call(r, &MessageRate::ShowMessageBox));
+        UiKit::Button(menu, "ButtonRate", UiRect::At({0.0f, 1.0f}, {16.0f, -84.0f}, {118.0f, 56.0f}),
+                      Style::secondary, Keyed("menuRate"), Call(r, &MessageRate::ShowMessageBox));
 }
 
 void SettingsDialogs::BuildShare(engine::GameObject* dialogs, engine::GameObject* menu) {
@@ -291,8 +302,9 @@ void SettingsDialogs::BuildShare(engine::GameObject* dialogs, engine::GameObject
     UiKit::CloseButton(d.panel, Call(s, &MessageShareFB::ButtonCloseClick));
     UiKit::LabelSetup note = Owned(UiStyle::kNoteSize);
     s->textNote = UiKit::Label(d.panel, "TextNote", UiRect::TopBand(90.0f, 150.0f, 30.0f), note);
-    s->textButton = TextOf(UiKit::Button(d.panel, "ButtonShare", UiRect::At({0.5f, 0.0f}, {0.0f, 36.0f}, {280.0f, 64.0f}),
-                                         Style::primary, Owned(), Call(s, &MessageShareFB::ButtonShareClick), false));
+    s->textButton =
+        TextOf(UiKit::Button(d.panel, "ButtonShare", UiRect::At({0.5f, 0.0f}, {0.0f, 36.0f}, {280.0f, 64.0f}),
+                             Style::primary, Owned(), Call(s, &MessageShareFB::ButtonShareClick), false));
     s->StartShowMessage();
     if (menu)
         UiKit::Button(menu, "ButtonShare", UiRect::At({0.0f, 1.0f}, {144.0f, -84.0f}, {118.0f, 56.0f}),
@@ -314,7 +326,8 @@ void SettingsDialogs::FillBuyKeys(engine::GameObject* dialogs) {
     keys->textNeedKeys = UiKit::Label(panel, "TextNeedKeys", UiRect::TopBand(96.0f, 50.0f, 30.0f), Owned());
     UiKit::LabelSetup total = Owned(40);
     total.color = UiStyle::kAccent;
-    keys->textTotalKeySave = UiKit::Label(panel, "TextTotalKeys", UiRect::TopBand(150.0f, 60.0f, 30.0f), total);
+    keys->textTotalKeySave =
+        UiKit::Label(panel, "TextTotalKeys", UiRect::TopBand(150.0f, 60.0f, 30.0f), total);
     if (engine::GameObject* close = panel->FindChild("ButtonClose")) {
         auto* button = close->GetComponent<engine::Button>();
         button->onClick.RemoveAllListeners();
@@ -344,8 +357,9 @@ void SettingsDialogs::FillBonusFirst(engine::GameObject* dialogs) {
     }
     UiKit::LabelSetup accept = Keyed("playBonusButton");
     accept.notes = true;
-    UiKit::Button(panel, "ButtonBonus", UiRect::At({0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, UiStyle::kButtonHeight}),
-                  Style::primary, accept, Call(bonus, &MessageBonusFirst::ButtonCloseBox), false);
+    UiKit::Button(panel, "ButtonBonus",
+                  UiRect::At({0.5f, 0.0f}, {0.0f, 30.0f}, {280.0f, UiStyle::kButtonHeight}), Style::primary,
+                  accept, Call(bonus, &MessageBonusFirst::ButtonCloseBox), false);
 }
 
 }  // namespace Korvane::Dashvale

@@ -1,17 +1,16 @@
 #include "content/scenes/TrackStage.h"
 
-
 #include "content/models/CharacterBuilder.h"
 #include "content/models/CharacterCatalog.h"
 #include "content/models/PowerUpModels.h"
 #include "content/scenes/PlaceholderTrack.h"
+#include "content/scenes/RunHud.h"
 #include "content/scenes/SceneRoots.h"
 #include "content/scenes/ThemeLook.h"
 #include "content/sound/GameSounds.h"
 #include "content/track/SegmentBuilder.h"
 #include "content/track/TrackLayout.h"
 #include "content/track/TrackTuning.h"
-#include "content/scenes/RunHud.h"
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +43,8 @@ bool HaveTrackData() {
 void PlaceholderThemes(TerrainController& track) {
     int count = 0;
     const PlaceholderTrack::Theme* themes = PlaceholderTrack::Themes(count);
-    for (int i = 0; i < count; ++i) (themes[i].bonus ? track.listIndexScenesBonus : track.listIndexScenesNormal).push_back(i);
+    for (int i = 0; i < count; ++i)
+        (themes[i].bonus ? track.listIndexScenesBonus : track.listIndexScenesNormal).push_back(i);
 }
 
 TerrainController* Track(engine::GameObject& camera) {
@@ -64,7 +64,8 @@ TerrainController* Track(engine::GameObject& camera) {
     auto* look = camera.AddComponent<ThemeLook>();
     for (const TrackTheme& theme : layout.themes()) {
         if (theme.index < 0) continue;
-        if (look->looks.size() <= static_cast<size_t>(theme.index)) look->looks.resize(static_cast<size_t>(theme.index) + 1);
+        if (look->looks.size() <= static_cast<size_t>(theme.index))
+            look->looks.resize(static_cast<size_t>(theme.index) + 1);
         look->looks[static_cast<size_t>(theme.index)] = ThemeLook::From(theme);
     }
     return track;
@@ -132,7 +133,8 @@ HeroController* Hero(engine::GameObject& root) {
     hero->pointCheckRay = probe;
     if (engine::GameObject* model = CharacterBuilder::BuildHero(Modules::codeHeroUse, {}, &root))
         hero->aniHero = model->GetComponent<engine::AnimationPlayer>();
-    if (const CharacterLook* look = CharacterCatalog::Hero(Modules::codeHeroUse)) hero->codeBody = look->codeBody;
+    if (const CharacterLook* look = CharacterCatalog::Hero(Modules::codeHeroUse))
+        hero->codeBody = look->codeBody;
     root.AddComponent<BalloonFlight>();
     root.AddComponent<BonusRoadRun>();
     auto* contacts = root.AddComponent<HeroContacts>();
@@ -150,7 +152,8 @@ HeroController* Hero(engine::GameObject& root) {
 }  // namespace
 
 void TrackStage::FillPools(CreatePoolTerrains& pool, engine::GameObject& templates) {
-    if (HaveTrackData() && SegmentBuilder::Fill(pool, templates, TrackLayout::Load(TrackLayout::DefaultFolder())))
+    if (HaveTrackData() &&
+        SegmentBuilder::Fill(pool, templates, TrackLayout::Load(TrackLayout::DefaultFolder())))
         return;
     engine::Log::Warning("track: no track data; the stand-in track is used");
     PlaceholderTrack::Fill(pool, templates);

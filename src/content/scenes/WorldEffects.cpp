@@ -27,7 +27,8 @@ engine::AnimationClipPtr Pose(const char* name, glm::vec3 point, glm::vec3 angle
 
 // From the main page's pose up to the run pose, where the follow takes over.
 engine::AnimationClipPtr StartSweep() {
-    auto clip = std::make_shared<engine::AnimationClip>("CameraMenuStart", WorldEffects::kStartSeconds, false);
+    auto clip =
+        std::make_shared<engine::AnimationClip>("CameraMenuStart", WorldEffects::kStartSeconds, false);
     clip->AddPositionKey("", 0.0f, WorldEffects::kMenuPoint)
         .AddPositionKey("", WorldEffects::kStartSeconds, WorldEffects::kOriginPoint)
         .AddEulerKey("", 0.0f, WorldEffects::kMenuAngle)
@@ -48,11 +49,12 @@ void AddTriggered(AnimatorController& c, const char* trigger, const char* from, 
 engine::AnimatorControllerPtr CameraAnimation() {
     static const engine::AnimatorControllerPtr controller = [] {
         auto c = std::make_shared<AnimatorController>("MainCamera");
-        c->AddState({"CameraMenuIdle", Pose("CameraMenuIdle", WorldEffects::kMenuPoint, WorldEffects::kMenuAngle),
-                     1.0f, true});
+        c->AddState({"CameraMenuIdle",
+                     Pose("CameraMenuIdle", WorldEffects::kMenuPoint, WorldEffects::kMenuAngle), 1.0f, true});
         c->AddState("CameraMenuStart", StartSweep());
-        c->AddState({"CameraMenuRun", Pose("CameraMenuRun", WorldEffects::kOriginPoint, WorldEffects::kOriginAngle),
-                     1.0f, true});
+        c->AddState({"CameraMenuRun",
+                     Pose("CameraMenuRun", WorldEffects::kOriginPoint, WorldEffects::kOriginAngle), 1.0f,
+                     true});
         AddTriggered(*c, "TriReset", AnimatorController::kAnyState, "CameraMenuIdle");
         AddTriggered(*c, "TriPlay", "CameraMenuIdle", "CameraMenuStart");
         AnimatorTransition done;

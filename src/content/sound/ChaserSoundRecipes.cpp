@@ -16,14 +16,27 @@ struct Blast {
 
 // A pea whistle: a high pure tone warbled by the pea rattling in it, over the breath.
 void Whistle(ToneScript& s, const Blast& b, engine::Envelope envelope = {0.015f, 0.05f, 0.85f, 0.04f}) {
-    s.Add(b.at, {.wave = Waveform::Sine, .frequency = b.pitch, .endFrequency = b.endPitch,
-                 .duration = b.duration, .volume = b.volume, .envelope = envelope, .vibratoHz = 32.0f,
+    s.Add(b.at, {.wave = Waveform::Sine,
+                 .frequency = b.pitch,
+                 .endFrequency = b.endPitch,
+                 .duration = b.duration,
+                 .volume = b.volume,
+                 .envelope = envelope,
+                 .vibratoHz = 32.0f,
                  .vibratoDepth = 0.025f});
-    s.Add(b.at, {.wave = Waveform::Sine, .frequency = 2.0f * b.pitch, .endFrequency = 2.0f * b.endPitch,
-                 .duration = b.duration, .volume = b.volume * 0.12f, .envelope = envelope, .vibratoHz = 32.0f,
+    s.Add(b.at, {.wave = Waveform::Sine,
+                 .frequency = 2.0f * b.pitch,
+                 .endFrequency = 2.0f * b.endPitch,
+                 .duration = b.duration,
+                 .volume = b.volume * 0.12f,
+                 .envelope = envelope,
+                 .vibratoHz = 32.0f,
                  .vibratoDepth = 0.025f});
-    s.Add(b.at, {.wave = Waveform::Noise, .frequency = 3500, .duration = b.duration,
-                 .volume = b.volume * 0.15f, .envelope = envelope});
+    s.Add(b.at, {.wave = Waveform::Noise,
+                 .frequency = 3500,
+                 .duration = b.duration,
+                 .volume = b.volume * 0.15f,
+                 .envelope = envelope});
 }
 
 struct Formant {
@@ -34,7 +47,10 @@ struct Formant {
 // it be. Every harmonic glides by the same ratio, so they stay locked into one voice.
 void Shout(ToneScript& s, float at, float duration, float pitch, float endPitch,
            const std::array<Formant, 3>& vowel, float volume) {
-    s.Add(at, {.wave = Waveform::Noise, .frequency = 2500, .duration = 0.07f, .volume = 0.25f * volume,
+    s.Add(at, {.wave = Waveform::Noise,
+               .frequency = 2500,
+               .duration = 0.07f,
+               .volume = 0.25f * volume,
                .envelope = {0.005f, 0.03f, 0.4f, 0.02f}});
     constexpr float kTop = 4500.0f;
     float middle = 0.5f * (pitch + endPitch);
@@ -56,9 +72,14 @@ void Shout(ToneScript& s, float at, float duration, float pitch, float endPitch,
         float v = volume * gains[i] / total;
         if (v < 0.002f) continue;
         auto h = static_cast<float>(i + 1);
-        s.Add(voiceAt, {.wave = Waveform::Sine, .frequency = h * pitch, .endFrequency = h * endPitch,
-                        .duration = duration, .volume = v, .envelope = {0.03f, 0.08f, 0.75f, 0.1f},
-                        .vibratoHz = 6.0f, .vibratoDepth = 0.015f});
+        s.Add(voiceAt, {.wave = Waveform::Sine,
+                        .frequency = h * pitch,
+                        .endFrequency = h * endPitch,
+                        .duration = duration,
+                        .volume = v,
+                        .envelope = {0.03f, 0.08f, 0.75f, 0.1f},
+                        .vibratoHz = 6.0f,
+                        .vibratoDepth = 0.015f});
     }
 }
 

@@ -95,31 +95,55 @@ bool MusicComposer::Compose(ToneScript& script) const {
 // --- drums --------------------------------------------------------------------------------
 
 void MusicComposer::Kick(ToneScript& s, float at, float volume) const {
-    s.Add(at, {.wave = Waveform::Sine, .frequency = 160, .endFrequency = 45, .duration = 0.18f,
-               .volume = volume, .envelope = {0.002f, 0.15f, 0.0f, 0.02f}});
+    s.Add(at, {.wave = Waveform::Sine,
+               .frequency = 160,
+               .endFrequency = 45,
+               .duration = 0.18f,
+               .volume = volume,
+               .envelope = {0.002f, 0.15f, 0.0f, 0.02f}});
     // The beater's click: what a phone speaker, deaf to the low thump, still plays.
-    s.Add(at, {.wave = Waveform::Triangle, .frequency = 1200, .endFrequency = 200, .duration = 0.012f,
-               .volume = volume * 0.2f, .envelope = {0.002f, 0.006f, 0.2f, 0.004f}});
+    s.Add(at, {.wave = Waveform::Triangle,
+               .frequency = 1200,
+               .endFrequency = 200,
+               .duration = 0.012f,
+               .volume = volume * 0.2f,
+               .envelope = {0.002f, 0.006f, 0.2f, 0.004f}});
 }
 
 void MusicComposer::Snare(ToneScript& s, float at, float volume) const {
-    s.Add(at, {.wave = Waveform::Noise, .frequency = 5000, .duration = 0.15f, .volume = volume,
+    s.Add(at, {.wave = Waveform::Noise,
+               .frequency = 5000,
+               .duration = 0.15f,
+               .volume = volume,
                .envelope = {0.002f, 0.12f, 0.0f, 0.02f}});
-    s.Add(at, {.wave = Waveform::Triangle, .frequency = 220, .endFrequency = 160, .duration = 0.08f,
-               .volume = volume * 0.85f, .envelope = {0.002f, 0.06f, 0.0f, 0.015f}});
+    s.Add(at, {.wave = Waveform::Triangle,
+               .frequency = 220,
+               .endFrequency = 160,
+               .duration = 0.08f,
+               .volume = volume * 0.85f,
+               .envelope = {0.002f, 0.06f, 0.0f, 0.015f}});
 }
 
 void MusicComposer::Hat(ToneScript& s, float at, float volume, bool open) const {
     if (open)
-        s.Add(at, {.wave = Waveform::Noise, .frequency = 0, .duration = 0.2f, .volume = volume,
+        s.Add(at, {.wave = Waveform::Noise,
+                   .frequency = 0,
+                   .duration = 0.2f,
+                   .volume = volume,
                    .envelope = {0.002f, 0.15f, 0.1f, 0.04f}});
     else
-        s.Add(at, {.wave = Waveform::Noise, .frequency = 0, .duration = 0.04f, .volume = volume,
+        s.Add(at, {.wave = Waveform::Noise,
+                   .frequency = 0,
+                   .duration = 0.04f,
+                   .volume = volume,
                    .envelope = {0.002f, 0.03f, 0.0f, 0.008f}});
 }
 
 void MusicComposer::Crash(ToneScript& s, float at) const {
-    s.Add(at, {.wave = Waveform::Noise, .frequency = 0, .duration = 1.2f, .volume = 0.12f,
+    s.Add(at, {.wave = Waveform::Noise,
+               .frequency = 0,
+               .duration = 1.2f,
+               .volume = 0.12f,
                .envelope = {0.003f, 0.3f, 0.2f, 0.8f}});
 }
 
@@ -168,9 +192,16 @@ void MusicComposer::Bass(ToneScript& s) const {
             float at = static_cast<float>(bar * kSlotsPerBar + n) * eighth;
             float f = Note(root + pattern[static_cast<size_t>(n)]);
             float length = eighth * 0.85f;
-            s.Add(at, {.wave = Waveform::Square, .frequency = f, .duration = length, .volume = 0.2f,
-                       .envelope = {0.003f, 0.08f, 0.6f, 0.03f}, .duty = 0.3f});
-            s.Add(at, {.wave = Waveform::Triangle, .frequency = f, .duration = length, .volume = 0.28f,
+            s.Add(at, {.wave = Waveform::Square,
+                       .frequency = f,
+                       .duration = length,
+                       .volume = 0.2f,
+                       .envelope = {0.003f, 0.08f, 0.6f, 0.03f},
+                       .duty = 0.3f});
+            s.Add(at, {.wave = Waveform::Triangle,
+                       .frequency = f,
+                       .duration = length,
+                       .volume = 0.28f,
                        .envelope = {0.003f, 0.08f, 0.7f, 0.03f}});
         }
     }
@@ -184,14 +215,20 @@ void MusicComposer::Harmony(ToneScript& s) const {
         std::array<int, 3> chord = Chord(bar, low);
         float start = static_cast<float>(bar) * barLength;
         for (int note : chord)
-            s.Add(start, {.wave = Waveform::Triangle, .frequency = Note(note), .duration = barLength,
-                          .volume = 0.035f, .envelope = {0.08f, 0.2f, 0.7f, 0.25f}});
+            s.Add(start, {.wave = Waveform::Triangle,
+                          .frequency = Note(note),
+                          .duration = barLength,
+                          .volume = 0.035f,
+                          .envelope = {0.08f, 0.2f, 0.7f, 0.25f}});
         // Stabs on every off-beat give the bounce.
         for (int n = 1; n < kSlotsPerBar; n += 2)
             for (int note : chord)
-                s.Add(start + static_cast<float>(n) * eighth,
-                      {.wave = Waveform::Square, .frequency = Note(note), .duration = 0.11f, .volume = 0.045f,
-                       .envelope = {0.003f, 0.05f, 0.4f, 0.04f}, .duty = style_.stabDuty});
+                s.Add(start + static_cast<float>(n) * eighth, {.wave = Waveform::Square,
+                                                               .frequency = Note(note),
+                                                               .duration = 0.11f,
+                                                               .volume = 0.045f,
+                                                               .envelope = {0.003f, 0.05f, 0.4f, 0.04f},
+                                                               .duty = style_.stabDuty});
     }
 }
 
@@ -205,8 +242,11 @@ void MusicComposer::Arpeggio(ToneScript& s) const {
             int pick = order[static_cast<size_t>(n) % order.size()];
             int midi = pick == 3 ? chord[0] + 12 : chord[static_cast<size_t>(pick)];
             float at = static_cast<float>(bar * 2 * kSlotsPerBar + n) * sixteenth;
-            s.Add(at, {.wave = Waveform::Sine, .frequency = Note(midi), .duration = sixteenth * 0.9f,
-                       .volume = n % 4 == 0 ? 0.07f : 0.05f, .envelope = {0.002f, 0.04f, 0.3f, 0.02f}});
+            s.Add(at, {.wave = Waveform::Sine,
+                       .frequency = Note(midi),
+                       .duration = sixteenth * 0.9f,
+                       .volume = n % 4 == 0 ? 0.07f : 0.05f,
+                       .envelope = {0.002f, 0.04f, 0.3f, 0.02f}});
         }
     }
 }
@@ -223,12 +263,20 @@ void MusicComposer::Lead(ToneScript& s, const std::vector<MelodyNote>& notes) co
         for (int copy = 0; copy < 2; ++copy) {
             float when = at + (copy ? echo : 0.0f);
             float gain = copy ? 0.28f : 1.0f;
-            s.Add(when, {.wave = style_.leadWave, .frequency = f, .duration = length, .volume = 0.18f * gain,
-                         .envelope = {0.005f, 0.08f, 0.7f, 0.06f}, .duty = style_.leadDuty, .vibratoHz = 5.5f,
+            s.Add(when, {.wave = style_.leadWave,
+                         .frequency = f,
+                         .duration = length,
+                         .volume = 0.18f * gain,
+                         .envelope = {0.005f, 0.08f, 0.7f, 0.06f},
+                         .duty = style_.leadDuty,
+                         .vibratoHz = 5.5f,
                          .vibratoDepth = 0.004f});
-            s.Add(when, {.wave = Waveform::Triangle, .frequency = style_.leadOctave ? 2.0f * f : f,
-                         .duration = length, .volume = (style_.leadOctave ? 0.08f : 0.12f) * gain,
-                         .envelope = {0.005f, 0.08f, 0.7f, 0.06f}, .vibratoHz = 5.5f,
+            s.Add(when, {.wave = Waveform::Triangle,
+                         .frequency = style_.leadOctave ? 2.0f * f : f,
+                         .duration = length,
+                         .volume = (style_.leadOctave ? 0.08f : 0.12f) * gain,
+                         .envelope = {0.005f, 0.08f, 0.7f, 0.06f},
+                         .vibratoHz = 5.5f,
                          .vibratoDepth = 0.004f});
         }
     }

@@ -280,7 +280,8 @@ std::vector<RouteSearch::Node> RouteSearch::Expand(const Course& course, const s
         for (char c : commands) {
             if (c && !decide) break;
             if (std::optional<State> t = Step(course, s, c, frame)) {
-                int32_t score = layer[i].score + (rewards ? Taken(course, *t, frame) * (plan ? kPlanScale : 1) : 0);
+                int32_t score =
+                    layer[i].score + (rewards ? Taken(course, *t, frame) * (plan ? kPlanScale : 1) : 0);
                 if (plan && c) --score;
                 next.push_back({Pack(*t), layer[i].mask, static_cast<int32_t>(i), c, score});
             }

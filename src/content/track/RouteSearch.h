@@ -108,8 +108,8 @@ class RouteSearch {
                              bool decide, bool plan = false) const;
     // The value of the rewards whose middle the hero passes in this frame while touching them.
     int Taken(const Course& course, const State& s, const Frame& frame) const;
-    static std::vector<RouteStep> Trace(const std::vector<std::vector<Node>>& layers, float startZ,
-                                        float run, size_t last = 0);
+    static std::vector<RouteStep> Trace(const std::vector<std::vector<Node>>& layers, float startZ, float run,
+                                        size_t last = 0);
     static size_t Best(const std::vector<Node>& layer);
     // The highest top under the hero's feet, and how far it may rise under them in one frame
     // without being a wall: a ramp's slope, or almost nothing for a flat top.

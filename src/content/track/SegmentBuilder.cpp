@@ -19,9 +19,9 @@
 #include "game/BarrierController.h"
 #include "game/BarrierInformation.h"
 #include "game/BonusRoadDown.h"
-#include "game/MoveToMagnet.h"
 #include "game/CreatePoolTerrains.h"
 #include "game/ItemInformation.h"
+#include "game/MoveToMagnet.h"
 #include "game/TerrainInformation.h"
 
 namespace Korvane::Dashvale {
@@ -35,10 +35,16 @@ constexpr float kCoinRadius = 0.45f;
 constexpr glm::vec4 kWindow{0.16f, 0.22f, 0.30f, 1.0f};
 constexpr glm::vec4 kLamp{1.0f, 0.95f, 0.70f, 1.0f};
 
-int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+int Layer(const char* name) {
+    return engine::LayerMask::NameToLayer(name);
+}
 
-glm::vec4 Opaque(glm::vec3 c) { return glm::vec4(c, 1.0f); }
-glm::vec4 Shade(glm::vec3 c, float f) { return glm::vec4(glm::clamp(c * f, 0.0f, 1.0f), 1.0f); }
+glm::vec4 Opaque(glm::vec3 c) {
+    return glm::vec4(c, 1.0f);
+}
+glm::vec4 Shade(glm::vec3 c, float f) {
+    return glm::vec4(glm::clamp(c * f, 0.0f, 1.0f), 1.0f);
+}
 
 // One white material for every vertex-coloured model, and one with a glow for lamps.
 const std::shared_ptr<engine::Material>& Plain() {
@@ -102,12 +108,18 @@ ItemInformation* Item(GameObject* object, TypeItems type, int percentShow) {
     return item;
 }
 
-float CentreX(const LayoutObject& o) { return 0.5f * static_cast<float>(o.laneFrom + o.laneTo) * kLane; }
+float CentreX(const LayoutObject& o) {
+    return 0.5f * static_cast<float>(o.laneFrom + o.laneTo) * kLane;
+}
 float SpanWidth(const LayoutObject& o) {
     return static_cast<float>(o.laneTo - o.laneFrom) * kLane + 2.0f * InfoOf(o.kind).halfWidth;
 }
-float Height(const LayoutObject& o) { return o.height > 0.0f ? o.height : InfoOf(o.kind).defaultHeight; }
-float Length(const LayoutObject& o) { return o.length > 0.0f ? o.length : InfoOf(o.kind).defaultLength; }
+float Height(const LayoutObject& o) {
+    return o.height > 0.0f ? o.height : InfoOf(o.kind).defaultHeight;
+}
+float Length(const LayoutObject& o) {
+    return o.length > 0.0f ? o.length : InfoOf(o.kind).defaultLength;
+}
 
 // --- the street -------------------------------------------------------------------------------
 
@@ -123,8 +135,9 @@ void Ground(GameObject* root, const TrackSegment& s, const TrackTheme::Palette& 
     auto slab = [&](float z0, float z1) {
         if (z1 - z0 < 0.01f) return;
         const glm::vec3 size(width, kGroundDepth, z1 - z0);
-        GameObject* g = Node(root, "Ground" + std::to_string(index++),
-                             {0.0f, -kGroundDepth / 2, 0.5f * (z0 + z1) - s.lengthTerrain / 2}, Layer("QRX-Terrain"));
+        GameObject* g =
+            Node(root, "Ground" + std::to_string(index++),
+                 {0.0f, -kGroundDepth / 2, 0.5f * (z0 + z1) - s.lengthTerrain / 2}, Layer("QRX-Terrain"));
         Look(g, engine::Mesh::Box(size, Opaque(p.ground)));
         Box(g, size);
     };
@@ -290,9 +303,10 @@ void Ramp(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
 void SideWall(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     const float t = LayoutSizes::sideWallThickness, h = Height(e), len = Length(e);
     const bool left = e.laneFrom < 0;
-    o->transform()->SetLocalPosition(o->transform()->localPosition() +
-                                     glm::vec3((left ? -1.0f : 1.0f) * (LayoutSizes::trackHalfWidth + t / 2), 0.0f, 0.0f) -
-                                     glm::vec3(CentreX(e), 0.0f, 0.0f));
+    o->transform()->SetLocalPosition(
+        o->transform()->localPosition() +
+        glm::vec3((left ? -1.0f : 1.0f) * (LayoutSizes::trackHalfWidth + t / 2), 0.0f, 0.0f) -
+        glm::vec3(CentreX(e), 0.0f, 0.0f));
     Look(o, engine::Mesh::Box({t, h, len}, Shade(p.buildings, 0.6f)));
     o->GetComponent<engine::MeshRenderer>();
     Box(o, {t, h, len}, {0.0f, h / 2, 0.0f});
@@ -317,7 +331,8 @@ void Tunnel(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) 
     Box(top, {w, roof, len});
     Barrier(top, TypeBarrier::neverFall, true)->parentBarrier = o;
     engine::MeshBuilder walls;
-    for (float side : {-1.0f, 1.0f}) walls.AddBox({side * (w / 2 + 0.5f), clear / 2, 0.0f}, {1.0f, clear, len}, Shade(p.buildings, 0.45f));
+    for (float side : {-1.0f, 1.0f})
+        walls.AddBox({side * (w / 2 + 0.5f), clear / 2, 0.0f}, {1.0f, clear, len}, Shade(p.buildings, 0.45f));
     Look(Node(o, "Walls", glm::vec3(0.0f)), walls.Build());
     Marker(o, "StartTunnel", TypeItems::startTunner, {0.0f, 0.0f, -len / 2}, {w, clear, 0.5f});
     Marker(o, "EndTunnel", TypeItems::endTunner, {0.0f, 0.0f, len / 2}, {w, clear, 0.5f});
@@ -326,7 +341,8 @@ void Tunnel(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) 
 void Gate(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) {
     const float h = Height(e), w = 2.0f * LayoutSizes::trackHalfWidth;
     engine::MeshBuilder arch;
-    for (float side : {-1.0f, 1.0f}) arch.AddBox({side * (w / 2 + 0.6f), h / 2, 0.0f}, {1.0f, h, 1.0f}, Shade(p.rails, 1.5f));
+    for (float side : {-1.0f, 1.0f})
+        arch.AddBox({side * (w / 2 + 0.6f), h / 2, 0.0f}, {1.0f, h, 1.0f}, Shade(p.rails, 1.5f));
     arch.AddBox({0.0f, h - 0.5f, 0.0f}, {w + 2.2f, 1.0f, 1.0f}, Shade(p.rails, 1.5f));
     Look(o, arch.Build(), true);
     Box(o, {w, h, Length(e)}, {0.0f, h / 2, 0.0f}, true);
@@ -357,23 +373,41 @@ void BuildObject(GameObject* o, const LayoutObject& e, const TrackTheme::Palette
     const std::optional<TypeItems> fixed = InfoOf(e.kind).item;
     switch (e.kind) {
         case LayoutKind::trainStanding:
-        case LayoutKind::trainMoving: Train(o, e, p); break;
-        case LayoutKind::lowBarrier: LowBarrier(o, e, p); break;
-        case LayoutKind::highBarrier: HighBarrier(o, e, p); break;
-        case LayoutKind::ramp: Ramp(o, e, p); break;
-        case LayoutKind::sideWall: SideWall(o, e, p); break;
-        case LayoutKind::tunnel: Tunnel(o, e, p); break;
-        case LayoutKind::sceneGate: Gate(o, e, p); break;
-        case LayoutKind::collapsingRoad: Collapsing(o, e, p); break;
+        case LayoutKind::trainMoving:
+            Train(o, e, p);
+            break;
+        case LayoutKind::lowBarrier:
+            LowBarrier(o, e, p);
+            break;
+        case LayoutKind::highBarrier:
+            HighBarrier(o, e, p);
+            break;
+        case LayoutKind::ramp:
+            Ramp(o, e, p);
+            break;
+        case LayoutKind::sideWall:
+            SideWall(o, e, p);
+            break;
+        case LayoutKind::tunnel:
+            Tunnel(o, e, p);
+            break;
+        case LayoutKind::sceneGate:
+            Gate(o, e, p);
+            break;
+        case LayoutKind::collapsingRoad:
+            Collapsing(o, e, p);
+            break;
         case LayoutKind::bonusEntry:
         case LayoutKind::trampoline:
-        case LayoutKind::pickup: Pickup(o, e, fixed.value_or(e.item)); break;
+        case LayoutKind::pickup:
+            Pickup(o, e, fixed.value_or(e.item));
+            break;
     }
 }
 
 bool IsPlaceableObstacle(LayoutKind kind) {
-    return kind == LayoutKind::trainStanding || kind == LayoutKind::trainMoving || kind == LayoutKind::lowBarrier ||
-           kind == LayoutKind::highBarrier;
+    return kind == LayoutKind::trainStanding || kind == LayoutKind::trainMoving ||
+           kind == LayoutKind::lowBarrier || kind == LayoutKind::highBarrier;
 }
 
 std::string ObjectName(const LayoutObject& e, size_t index) {
@@ -381,8 +415,8 @@ std::string ObjectName(const LayoutObject& e, size_t index) {
 }
 
 // Displays and insteads of one kind; an `other` index is resolved once all insteads exist.
-std::vector<GameObject*> Objects(GameObject* holder, const std::vector<LayoutObject>& list, float segmentLength,
-                                 const TrackTheme::Palette& p) {
+std::vector<GameObject*> Objects(GameObject* holder, const std::vector<LayoutObject>& list,
+                                 float segmentLength, const TrackTheme::Palette& p) {
     std::vector<GameObject*> made;
     for (size_t i = 0; i < list.size(); ++i) {
         const LayoutObject& e = list[i];
@@ -406,7 +440,8 @@ void LinkOthers(const std::vector<LayoutObject>& list, const std::vector<GameObj
     for (size_t i = 0; i < list.size(); ++i) {
         const int other = list[i].other;
         if (other < 0 || static_cast<size_t>(other) >= insteads.size()) continue;
-        if (auto* item = made[i]->GetComponent<ItemInformation>()) item->objectOther = insteads[static_cast<size_t>(other)];
+        if (auto* item = made[i]->GetComponent<ItemInformation>())
+            item->objectOther = insteads[static_cast<size_t>(other)];
         if (auto* barrier = made[i]->GetComponent<BarrierController>())
             barrier->objectOther = insteads[static_cast<size_t>(other)];
     }
@@ -431,9 +466,11 @@ GameObject* CoinGroupObject(GameObject* holder, const CoinGroup& g, size_t index
     return group;
 }
 
-std::vector<GameObject*> Coins(GameObject* holder, const std::vector<CoinGroup>& groups, float segmentLength) {
+std::vector<GameObject*> Coins(GameObject* holder, const std::vector<CoinGroup>& groups,
+                               float segmentLength) {
     std::vector<GameObject*> made;
-    for (size_t i = 0; i < groups.size(); ++i) made.push_back(CoinGroupObject(holder, groups[i], i, segmentLength));
+    for (size_t i = 0; i < groups.size(); ++i)
+        made.push_back(CoinGroupObject(holder, groups[i], i, segmentLength));
     return made;
 }
 
@@ -448,7 +485,8 @@ void LinkCoinOthers(const std::vector<CoinGroup>& groups, const std::vector<Game
 
 const TrackTheme* ThemeOf(const TrackLayout& layout, const TrackSegment& s) {
     for (const TrackTheme& t : layout.themes())
-        if (std::find(t.listTerrain.begin(), t.listTerrain.end(), s.codeTerrain) != t.listTerrain.end()) return &t;
+        if (std::find(t.listTerrain.begin(), t.listTerrain.end(), s.codeTerrain) != t.listTerrain.end())
+            return &t;
     for (const TrackTheme& t : layout.themes())
         if (t.file == s.file) return &t;
     return layout.themes().empty() ? nullptr : &layout.themes().front();
@@ -456,7 +494,8 @@ const TrackTheme* ThemeOf(const TrackLayout& layout, const TrackSegment& s) {
 
 }  // namespace
 
-GameObject* SegmentBuilder::Build(const TrackSegment& s, const TrackTheme::Palette& palette, GameObject* parent) {
+GameObject* SegmentBuilder::Build(const TrackSegment& s, const TrackTheme::Palette& palette,
+                                  GameObject* parent) {
     GameObject* root = GameObject::Create("Terrain" + s.codeTerrain, parent);
     auto* info = root->AddComponent<TerrainInformation>();
     info->codeTerrain = s.codeTerrain;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <optional>
+#include <set>
 
 #include "content/track/LayoutReader.h"
 #include "content/track/LayoutReport.h"

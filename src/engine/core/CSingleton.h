@@ -7,17 +7,17 @@ namespace engine {
 // and kept for the whole process.
 template <class T>
 class CSingleton {
-public:
+  public:
     static T& Instance() {
         if (!instance_) instance_ = std::make_unique<T>();
         return *instance_;
     }
     static bool HasInstance() { return instance_ != nullptr; }
 
-protected:
+  protected:
     CSingleton() = default;
 
-private:
+  private:
     static inline std::unique_ptr<T> instance_;
 };
 

@@ -25,7 +25,9 @@ Component::Component(const Component& other)
       hooks_(other.hooks_),
       enabled_(other.enabled_) {}
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -44,7 +46,9 @@ const Component::Method* Component::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
-bool Component::HasMethod(std::string_view method) const { return FindMethod(method) != nullptr; }
+bool Component::HasMethod(std::string_view method) const {
+    return FindMethod(method) != nullptr;
+}
 
 bool Component::CallMethod(std::string_view method) {
     const Method* m = FindMethod(method);

@@ -26,7 +26,7 @@ struct Collision;
 // Only the per-step hooks a class overrides are called: the world learns which ones from
 // AddComponent<T>.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     virtual void Awake() {}
@@ -80,7 +80,7 @@ public:
     // unknown. Lets ComponentCast remember each class's answer instead of asking RTTI again.
     uint32_t typeId() const { return typeId_; }
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other);
 
@@ -88,12 +88,11 @@ protected:
     template <class Derived>
     void RegisterMethod(std::string name, void (Derived::*method)()) {
         static_assert(std::is_base_of_v<Component, Derived>);
-        methods_.push_back({std::move(name), [method](Component& self) {
-                                (static_cast<Derived&>(self).*method)();
-                            }});
+        methods_.push_back(
+            {std::move(name), [method](Component& self) { (static_cast<Derived&>(self).*method)(); }});
     }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     using Cloner = std::shared_ptr<Component> (*)(const Component&);
@@ -112,7 +111,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool registered_ = false;  // enabled and in an active object: receiving its hooks
+    bool registered_ = false;        // enabled and in an active object: receiving its hooks
     uint32_t slots_[3] = {0, 0, 0};  // positions in the world's per-hook registries
 };
 
@@ -150,8 +149,10 @@ T* ComponentCast(Component* component) {
     if (entry != Table::kUnknown)
         return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + (entry - 2));
     T* cast = dynamic_cast<T*>(component);
-    const std::ptrdiff_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
-    Table::entries[id].store(cast ? static_cast<int32_t>(offset + 2) : Table::kNone, std::memory_order_relaxed);
+    const std::ptrdiff_t offset =
+        cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+    Table::entries[id].store(cast ? static_cast<int32_t>(offset + 2) : Table::kNone,
+                             std::memory_order_relaxed);
     return cast;
 }
 

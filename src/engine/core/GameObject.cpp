@@ -113,7 +113,8 @@ void GameObject::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     // An object is always in its parent's (or its scene's) list; moving slot 0 otherwise would
     // move a sibling instead.
-    DV_ASSERT_MSG((*list)[static_cast<size_t>(from)].get() == this, "object missing from its parent's children");
+    DV_ASSERT_MSG((*list)[static_cast<size_t>(from)].get() == this,
+                  "object missing from its parent's children");
     int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     auto self = std::move((*list)[static_cast<size_t>(from)]);
     list->erase(list->begin() + from);
@@ -127,8 +128,8 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActive() {
-    bool should = activeSelf_ && !IsMarkedForDestroy() &&
-                  (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+    bool should =
+        activeSelf_ && !IsMarkedForDestroy() && (parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
     if (should == activeInHierarchy_) return;
     if (should)
         Activate();
@@ -140,7 +141,8 @@ void GameObject::Activate() {
     World* world = World::Current();
     activeInHierarchy_ = true;
     // Index loops: hooks may add components or children while we walk.
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) world->ActivateComponent(components_[i].get());
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+        world->ActivateComponent(components_[i].get());
     for (size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->RefreshActive();
 }
 

@@ -1,12 +1,11 @@
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,7 +18,7 @@ class Transform;
 // A named node of a scene: owns its components (the first is always its Transform) and its
 // children, in order.
 class GameObject final : public Object {
-public:
+  public:
     // Makes an object at the root of the world's active scene, or under parent.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     // Deep copy of original: components by their copy constructors, references that lead inside
@@ -73,7 +72,7 @@ public:
     // Keeps this root object (and its children) alive across scene loads.
     void DontDestroyOnLoad();
 
-private:
+  private:
     friend class World;
     friend class Scene;
     friend class Transform;

@@ -26,22 +26,46 @@ State& S() {
     return state;
 }
 
-size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+size_t Index(KeyCode key) {
+    return static_cast<size_t>(key);
+}
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().downThisFrame; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().pressed; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().upThisFrame; }
-glm::vec2 Input::mousePosition() { return S().position; }
-bool Input::GetKeyDown(KeyCode key) { return S().keyDown[Index(key)]; }
-bool Input::GetKey(KeyCode key) { return S().held[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().keyUp[Index(key)]; }
-const std::string& Input::inputString() { return S().text; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().downThisFrame;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().pressed;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().upThisFrame;
+}
+glm::vec2 Input::mousePosition() {
+    return S().position;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keyDown[Index(key)];
+}
+bool Input::GetKey(KeyCode key) {
+    return S().held[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().keyUp[Index(key)];
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
 
-void Input::QueuePointerDown(glm::vec2 p) { S().queue.push_back({Event::Kind::Down, p, KeyCode::None, true, {}}); }
-void Input::QueuePointerMove(glm::vec2 p) { S().queue.push_back({Event::Kind::Move, p, KeyCode::None, false, {}}); }
-void Input::QueuePointerUp(glm::vec2 p) { S().queue.push_back({Event::Kind::Up, p, KeyCode::None, false, {}}); }
+void Input::QueuePointerDown(glm::vec2 p) {
+    S().queue.push_back({Event::Kind::Down, p, KeyCode::None, true, {}});
+}
+void Input::QueuePointerMove(glm::vec2 p) {
+    S().queue.push_back({Event::Kind::Move, p, KeyCode::None, false, {}});
+}
+void Input::QueuePointerUp(glm::vec2 p) {
+    S().queue.push_back({Event::Kind::Up, p, KeyCode::None, false, {}});
+}
 void Input::QueueKey(KeyCode key, bool down) {
     if (key == KeyCode::None || key == KeyCode::Count) return;
     S().queue.push_back({Event::Kind::Key, {}, key, down, {}});
@@ -62,7 +86,9 @@ void Input::BeginFrame() {
                 s.position = e.position;
                 s.pressed = s.downThisFrame = true;
                 break;
-            case Event::Kind::Move: s.position = e.position; break;
+            case Event::Kind::Move:
+                s.position = e.position;
+                break;
             case Event::Kind::Up:
                 s.position = e.position;
                 s.pressed = false;
@@ -77,7 +103,9 @@ void Input::BeginFrame() {
                     s.keyUp[Index(e.key)] = true;
                 }
                 break;
-            case Event::Kind::Text: s.text += e.text; break;
+            case Event::Kind::Text:
+                s.text += e.text;
+                break;
         }
     }
     s.queue.clear();

@@ -1,23 +1,50 @@
 #pragma once
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 namespace engine {
 
 enum class KeyCode : uint16_t {
-    None, Escape, Space, Return, Backspace, Delete, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
-    A, D, S, W, Home, End, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Count
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Delete,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    A,
+    D,
+    S,
+    W,
+    Home,
+    End,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
 };
 
 // Pointer and keyboard state of the current frame. Drivers (the window, scenario scripts, tests)
 // queue events; the world turns them into this frame's state before Update.
 // Positions are screen pixels with the origin at the bottom-left, y pointing up.
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button = 0);
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
@@ -43,7 +70,7 @@ public:
 
 // The size of the drawing surface in pixels (the window, or the headless reference size).
 class Screen {
-public:
+  public:
     static inline int width = 540;
     static inline int height = 960;
     static inline float dpi = 160.0f;

@@ -10,7 +10,7 @@ enum class LogLevel { Info, Warning, Error };
 // The engine log. Lines go to stderr unless a sink is installed (tests capture them).
 // Nothing logged here may carry a secret: callers are responsible for that.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Info(std::string_view text);

@@ -8,7 +8,7 @@ namespace engine {
 // Base of everything that lives in a scene (game objects and components). Objects are owned
 // through shared pointers by their parent (or their scene); everything else holds a Ref.
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     virtual ~Object() = default;
 
     std::string name;
@@ -21,12 +21,12 @@ public:
     static void DestroyImmediate(Object* object);
     bool IsMarkedForDestroy() const { return markedForDestroy_; }
 
-protected:
+  protected:
     Object();
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
 
-private:
+  private:
     friend class World;
     uint64_t instanceId_;
     bool markedForDestroy_ = false;

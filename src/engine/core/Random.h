@@ -6,7 +6,7 @@ namespace engine {
 // The engine's global generator (xorshift128). Integer draws exclude the upper bound,
 // real draws include both ends.
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // In [minInclusive, maxExclusive); returns min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -12,7 +12,7 @@ namespace engine {
 // is copied registers here, so that references leading into the copied subtree can be re-pointed
 // to the copies once the whole subtree exists.
 class CloneContext {
-public:
+  public:
     using Repointer = void (*)(void* ref, const CloneContext& context);
     std::unordered_map<const Object*, std::shared_ptr<Object>> copies;
     std::vector<std::pair<void*, Repointer>> refs;
@@ -41,7 +41,7 @@ public:
 // the copied subtree.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -69,7 +69,7 @@ public:
     const std::weak_ptr<T>& weak() const { return ptr_; }
     void reset() { ptr_.reset(); }
 
-private:
+  private:
     static void Repoint(void* self, const CloneContext& context) {
         auto* ref = static_cast<Ref*>(self);
         auto target = ref->ptr_.lock();

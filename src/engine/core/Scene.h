@@ -10,13 +10,13 @@ class GameObject;
 
 // The root objects of one loaded scene, in creation order.
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
     const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* FindRoot(std::string_view name) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void Add(std::shared_ptr<GameObject> root);

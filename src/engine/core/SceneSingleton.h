@@ -9,7 +9,7 @@ namespace engine {
 // object at creation and does nothing else.
 template <class T>
 class SceneSingleton : public Component {
-public:
+  public:
     static inline T* Instance = nullptr;
 
     void Awake() override {
@@ -26,11 +26,11 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-protected:
+  protected:
     virtual void _OnCreated() {}
     bool isDuplicate() const { return isDuplicate_; }
 
-private:
+  private:
     bool isDuplicate_ = false;
 };
 

@@ -11,7 +11,7 @@ class Component;
 // Named delayed calls of components (Invoke / InvokeRepeating). Due calls run once per frame,
 // after Update, in due-time order (ties in the order they were scheduled).
 class Scheduler {
-public:
+  public:
     Scheduler();
     // `method` is the owner's own registered name: it lives as long as the owner, and a
     // destroyed owner's calls are cancelled (World), so entries keep a pointer to it.
@@ -24,7 +24,7 @@ public:
     void RunDue(double now);
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         Component* owner;
         const std::string* method;  // the owner's registered name

@@ -15,7 +15,7 @@ using TaskId = uint64_t;
 // is a temporary of the co_await expression, kept in the waiting coroutine's frame until the task
 // resumes or is destroyed, and the runner calls the condition only while that wait is current.
 class ConditionRef {
-public:
+  public:
     ConditionRef() = default;
     template <class F>
     explicit ConditionRef(F& condition)
@@ -24,7 +24,7 @@ public:
     explicit operator bool() const { return call_ != nullptr; }
     bool operator()() const { return call_(object_); }
 
-private:
+  private:
     void* object_ = nullptr;
     bool (*call_)(void*) = nullptr;
 };
@@ -42,10 +42,10 @@ struct TaskWait {
 // A resumable routine: a C++20 coroutine returning Task. Started by Component::StartCoroutine,
 // or awaited from another task (`co_await Child();`), which runs the child to its end first.
 class Task {
-public:
+  public:
     struct promise_type {
         TaskWait wait;
-        std::coroutine_handle<promise_type> child;       // innermost running sub-task
+        std::coroutine_handle<promise_type> child;         // innermost running sub-task
         std::coroutine_handle<promise_type> continuation;  // the task awaiting this one
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -96,7 +96,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -110,7 +110,7 @@ namespace detail {
 // condition wait lends the runner its own condition), and having constructors they are no
 // aggregates (see SafeInAwait).
 class ClockWait {
-public:
+  public:
     ClockWait(TaskWait::Kind kind, float seconds) : kind_(kind), seconds_(seconds) {}
     ClockWait(const ClockWait&) = delete;
     ClockWait& operator=(const ClockWait&) = delete;
@@ -122,14 +122,14 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     TaskWait::Kind kind_;
     float seconds_;
 };
 
 template <class F>
 class ConditionWait {
-public:
+  public:
     template <class G>
     ConditionWait(TaskWait::Kind kind, G&& condition) : kind_(kind), condition_(std::forward<G>(condition)) {}
     ConditionWait(const ConditionWait&) = delete;
@@ -140,7 +140,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     TaskWait::Kind kind_;
     F condition_;
 };
@@ -160,7 +160,9 @@ concept SafeInAwait =
 }  // namespace detail
 
 template <class F>
-concept WaitCondition = std::is_invocable_r_v<bool, std::decay_t<F>&> && detail::SafeInAwait<F>;
+concept WaitCondition = std::is_invocable_r_v < bool,
+        std::decay_t<F>
+& > &&detail::SafeInAwait<F>;
 
 // Wait helpers, used as `co_await WaitForSeconds(1.5f);`. Seconds waits use the game clock
 // (standing still while the time scale is 0) unless they say Realtime.

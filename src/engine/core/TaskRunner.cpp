@@ -7,7 +7,9 @@
 
 namespace engine {
 
-TaskRunner::~TaskRunner() { Clear(); }
+TaskRunner::~TaskRunner() {
+    Clear();
+}
 
 void TaskRunner::Clear() {
     for (auto& s : slots_) Kill(s);
@@ -15,7 +17,8 @@ void TaskRunner::Clear() {
 }
 
 size_t TaskRunner::count() const {
-    return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](auto& s) { return bool(s.root); }));
+    return static_cast<size_t>(
+        std::count_if(slots_.begin(), slots_.end(), [](auto& s) { return bool(s.root); }));
 }
 
 TaskId TaskRunner::Start(Component* owner, Task task) {
@@ -80,12 +83,18 @@ bool TaskRunner::Ready(const TaskWait& wait, bool fixedPhase) const {
     if (wait.kind == K::FixedStep) return fixedPhase;
     if (fixedPhase || Time::frameCount <= wait.frame) return false;
     switch (wait.kind) {
-        case K::NextFrame: return true;
-        case K::GameSeconds: return static_cast<double>(Time::time) + 1e-6 >= wait.until;
-        case K::RealSeconds: return Time::realtimeSinceStartup + 1e-6 >= wait.until;
-        case K::Until: return !wait.condition || wait.condition();
-        case K::While: return !wait.condition || !wait.condition();
-        case K::FixedStep: return false;
+        case K::NextFrame:
+            return true;
+        case K::GameSeconds:
+            return static_cast<double>(Time::time) + 1e-6 >= wait.until;
+        case K::RealSeconds:
+            return Time::realtimeSinceStartup + 1e-6 >= wait.until;
+        case K::Until:
+            return !wait.condition || wait.condition();
+        case K::While:
+            return !wait.condition || !wait.condition();
+        case K::FixedStep:
+            return false;
     }
     return false;
 }

@@ -9,7 +9,7 @@ class Component;
 
 // Owns the running tasks of all components and resumes them when their wait is over.
 class TaskRunner {
-public:
+  public:
     ~TaskRunner();
     TaskId Start(Component* owner, Task task);
     void Stop(TaskId id);
@@ -21,7 +21,7 @@ public:
     size_t count() const;
     void Clear();
 
-private:
+  private:
     struct Slot {
         Component* owner;
         Task::Handle root;

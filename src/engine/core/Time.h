@@ -9,7 +9,7 @@ namespace engine {
 //    sum of the stepped frame times, so runs are reproducible).
 //  - Inside FixedUpdate, deltaTime reads fixedDeltaTime and time reads fixedTime.
 class Time {
-public:
+  public:
     static inline float time = 0.0f;
     static inline float deltaTime = 0.0f;
     static inline float unscaledTime = 0.0f;

@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -42,7 +41,9 @@ glm::vec3 ToEuler(const glm::quat& q) {
 
 }  // namespace
 
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
@@ -52,7 +53,9 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
     MarkTurned();
 }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(FromEuler(degrees));
+}
 void Transform::SetLocalScale(const glm::vec3& s) {
     localScale_ = s;
     MarkTurned();
@@ -92,7 +95,9 @@ glm::quat Transform::rotation() const {
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     Transform* p = parent();
@@ -109,7 +114,9 @@ void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(p ? glm::inverse(p->rotation()) * q : q);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
@@ -120,10 +127,13 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (gameObject()) gameObject()->SetParent(newParent ? newParent->gameObject() : nullptr, worldPositionStays);
+    if (gameObject())
+        gameObject()->SetParent(newParent ? newParent->gameObject() : nullptr, worldPositionStays);
 }
 
-int Transform::childCount() const { return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0; }
+int Transform::childCount() const {
+    return gameObject() ? static_cast<int>(gameObject()->children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     if (!gameObject() || index < 0 || index >= childCount()) return nullptr;
@@ -156,8 +166,12 @@ void Transform::Versions(uint64_t& changed, uint64_t& turned) const {
     }
 }
 
-void Transform::MarkChanged() { ownVersion_ = ++changeCounter; }
+void Transform::MarkChanged() {
+    ownVersion_ = ++changeCounter;
+}
 
-void Transform::MarkTurned() { ownVersion_ = ownTurnVersion_ = ++changeCounter; }
+void Transform::MarkTurned() {
+    ownVersion_ = ownTurnVersion_ = ++changeCounter;
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // Placement of a game object relative to its parent. Every game object has exactly one.
 // World values are derived from the parent chain on request.
 class Transform final : public Component {
-public:
+  public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
@@ -53,7 +53,7 @@ public:
     // Both in one walk up the chain.
     void Versions(uint64_t& changed, uint64_t& turned) const;
 
-private:
+  private:
     // The world matrix as of a version; a copy of a transform starts without one.
     struct WorldCache {
         glm::mat4 matrix{1.0f};

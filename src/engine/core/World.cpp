@@ -19,7 +19,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 World::World() : World(Options{}) {}
 
-World::World(Options options) : options_(options), previous_(current), active_(std::make_unique<Scene>("Untitled")) {
+World::World(Options options)
+    : options_(options), previous_(current), active_(std::make_unique<Scene>("Untitled")) {
     current = this;
     Time::time = Time::deltaTime = Time::unscaledTime = Time::unscaledDeltaTime = Time::fixedTime = 0.0f;
     Time::fixedDeltaTime = 0.02f;
@@ -49,7 +50,9 @@ World::~World() {
     current = (outer == this) ? previous_ : outer;
 }
 
-World* World::Current() { return current; }
+World* World::Current() {
+    return current;
+}
 
 // --- registries ----------------------------------------------------------------
 
@@ -176,7 +179,8 @@ void World::Step(float dt) {
         FixedStep();
     }
     // A frame too long to catch up with drops the backlog instead of spiralling.
-    if (fixedTime_ + fixedDt <= gameTime_) fixedTime_ = gameTime_ - std::fmod(gameTime_ - fixedTime_, fixedDt);
+    if (fixedTime_ + fixedDt <= gameTime_)
+        fixedTime_ = gameTime_ - std::fmod(gameTime_ - fixedTime_, fixedDt);
     Time::inFixedTimeStep = false;
     Time::time = static_cast<float>(gameTime_);
     Time::deltaTime = static_cast<float>(scaled);
@@ -216,7 +220,9 @@ void World::RunFrames(int frames, float dt) {
 
 // --- scenes ---------------------------------------------------------------------
 
-void World::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
 bool World::LoadScene(std::string_view name) {
     if (builders_.find(name) == builders_.end()) {
@@ -293,7 +299,8 @@ void World::DestroyNow(Object* object) {
         DestroyComponent(c);
         if (owner) {
             auto& list = owner->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }),
+                       list.end());
         }
     }
 }
@@ -326,7 +333,8 @@ void World::DestroyComponent(Component* c) {
 // --- systems -----------------------------------------------------------------------
 
 void World::AddSystem(WorldSystem* system) {
-    if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+    if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end())
+        systems_.push_back(system);
 }
 
 void World::RemoveSystem(WorldSystem* system) {

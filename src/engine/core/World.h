@@ -30,7 +30,7 @@ class WorldSystem;
 //  5. LateUpdate; objects marked for destruction are destroyed; a requested scene load happens;
 //  6. systems' OnFrameEnd (rendering).
 class World {
-public:
+  public:
     struct Options {
         bool headless = true;
         uint32_t seed = 0;  // 0: keep the generator's state
@@ -67,7 +67,7 @@ public:
     // Set by a quit request; drivers end their loop.
     bool quitRequested = false;
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class Object;

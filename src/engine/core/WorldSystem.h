@@ -11,7 +11,7 @@ class Component;
 //              input, OnFrameStart, Update, tasks and named calls, LateUpdate,
 //              destruction of marked objects, OnFrameEnd (rendering).
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     virtual void OnFixedStep(float /*fixedDeltaTime*/) {}
     virtual void OnFrameStart() {}

@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/detail/BulletCollider.h"
-#include "engine/physics/detail/BulletScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletCollider.h"
+#include "engine/physics/detail/BulletScene.h"
 
 namespace engine {
 namespace {

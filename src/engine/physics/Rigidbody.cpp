@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletBody.h"
 #include "engine/physics/detail/BulletScene.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {

@@ -15,7 +15,8 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::optional<std::int64_t> CommandLineNumber::Integer(std::string_view option, std::string_view text,
-                                                       std::int64_t min, std::int64_t max, std::string& error) {
+                                                       std::int64_t min, std::int64_t max,
+                                                       std::string& error) {
     const std::string range = "from " + std::to_string(min) + " to " + std::to_string(max);
     std::int64_t value = 0;
     const char* first = text.data();
@@ -27,7 +28,8 @@ std::optional<std::int64_t> CommandLineNumber::Integer(std::string_view option, 
         return std::nullopt;
     }
     if (ec == std::errc::result_out_of_range || value < min || value > max) {
-        error = std::string(option) + " " + std::string(text) + " is out of range: it takes a whole number " + range;
+        error = std::string(option) + " " + std::string(text) + " is out of range: it takes a whole number " +
+                range;
         return std::nullopt;
     }
     return value;
@@ -45,7 +47,8 @@ std::optional<double> CommandLineNumber::Real(std::string_view option, std::stri
         return std::nullopt;
     }
     if (!(value > above && value <= atMost)) {
-        error = std::string(option) + " " + std::string(text) + " is out of range: it takes a number " + bounds;
+        error =
+            std::string(option) + " " + std::string(text) + " is out of range: it takes a number " + bounds;
         return std::nullopt;
     }
     return value;

@@ -12,11 +12,11 @@ namespace engine {
 class CommandLineNumber {
   public:
     // A decimal whole number from `min` to `max` (no sign for a non-negative range, no spaces).
-    static std::optional<std::int64_t> Integer(std::string_view option, std::string_view text, std::int64_t min,
-                                               std::int64_t max, std::string& error);
+    static std::optional<std::int64_t> Integer(std::string_view option, std::string_view text,
+                                               std::int64_t min, std::int64_t max, std::string& error);
     // A finite decimal number above `above` (exclusive) and at most `atMost`.
-    static std::optional<double> Real(std::string_view option, std::string_view text, double above, double atMost,
-                                      std::string& error);
+    static std::optional<double> Real(std::string_view option, std::string_view text, double above,
+                                      double atMost, std::string& error);
 };
 
 }  // namespace engine

@@ -101,7 +101,7 @@ void HttpWebView::Send(HttpClientRequest request) {
     unsigned generation = ++_generation;
     RaisePageStarted(_url);
     if (generation != _generation) return;  // the handler went elsewhere
-    request.followRedirects = false;  // each hop is reported
+    request.followRedirects = false;        // each hop is reported
     request.timeoutSeconds = kPageTimeoutSeconds;
     std::weak_ptr<int> alive = _alive;
     _request = _client.Send(request, [this, alive](const HttpClientResponse& response) {
@@ -169,10 +169,12 @@ bool HttpWebView::Press(const std::string& label) {
         const std::string_view form = page.substr(open + 1, end - open - 1);
         const std::size_t button = form.find("<button");
         const std::size_t buttonOpen = button == std::string_view::npos ? button : form.find('>', button);
-        if (buttonOpen == std::string_view::npos || InnerText(form, buttonOpen + 1, "</button>") != label) continue;
+        if (buttonOpen == std::string_view::npos || InnerText(form, buttonOpen + 1, "</button>") != label)
+            continue;
         const std::string_view tag = page.substr(at, open - at);
         HttpForm fields;
-        for (std::size_t in = form.find("<input"); in != std::string_view::npos; in = form.find("<input", in + 1)) {
+        for (std::size_t in = form.find("<input"); in != std::string_view::npos;
+             in = form.find("<input", in + 1)) {
             const std::size_t inEnd = form.find('>', in);
             if (inEnd == std::string_view::npos) break;
             const std::string_view input = form.substr(in, inEnd - in);
@@ -192,7 +194,8 @@ bool HttpWebView::Press(const std::string& label) {
             Submit(target, std::move(fields));
         } else {
             const std::string query = fields.UrlEncoded();
-            Navigate(query.empty() ? target : target + (target.find('?') == std::string::npos ? "?" : "&") + query);
+            Navigate(query.empty() ? target
+                                   : target + (target.find('?') == std::string::npos ? "?" : "&") + query);
         }
         return true;
     }
@@ -202,7 +205,8 @@ bool HttpWebView::Press(const std::string& label) {
 bool HttpWebView::Type(const std::string& name, const std::string& value) {
     if (_request != 0 || _body.empty() || name.empty()) return false;
     const std::string_view page = _body;
-    for (std::size_t in = page.find("<input"); in != std::string_view::npos; in = page.find("<input", in + 1)) {
+    for (std::size_t in = page.find("<input"); in != std::string_view::npos;
+         in = page.find("<input", in + 1)) {
         const std::size_t end = page.find('>', in);
         if (end == std::string_view::npos) break;
         const std::string_view input = page.substr(in, end - in);

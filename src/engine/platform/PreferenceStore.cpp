@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/StoragePaths.h"
 #include "engine/platform/PreferenceFile.h"
+#include "engine/platform/StoragePaths.h"
 
 namespace engine {
 namespace {
@@ -91,8 +90,7 @@ Diagnosis Diagnose(const PreferenceFile::Error& error, const std::string& path) 
         sys == EACCES || sys == EPERM)
         return {"the file, its folder or the disk it is on does not allow writing",
                 "Give the game write access to " + fs::path(path).parent_path().string()};
-    if (sys == ENOTDIR)
-        return {"a file stands where one of its folders should be", "Move that file away"};
+    if (sys == ENOTDIR) return {"a file stands where one of its folders should be", "Move that file away"};
     return {"the system reported \"" + error.text + "\"", "Check the disk"};
 }
 
@@ -180,8 +178,8 @@ void PreferenceStore::Impl::KeepUnwritable(const PreferenceFile::Error& why) {
     file.Close();
     if (read) {
         access = Access::Retrying;
-        Log::Error("Preferences: your progress in " + path + " was loaded, but it cannot be saved: " +
-                   d.reason + ". " + d.action + retry);
+        Log::Error("Preferences: your progress in " + path +
+                   " was loaded, but it cannot be saved: " + d.reason + ". " + d.action + retry);
         return;
     }
     values.clear();
@@ -218,8 +216,8 @@ void PreferenceStore::Impl::ReportSaveFailure(const PreferenceFile::Error& error
     if (faultReported) return;
     faultReported = true;
     const Diagnosis d = Diagnose(error, path);
-    Log::Error("Preferences: your progress could not be saved to " + path + ": " + d.reason + ". " + d.action +
-               "; the game keeps your changes and tries again at every save");
+    Log::Error("Preferences: your progress could not be saved to " + path + ": " + d.reason + ". " +
+               d.action + "; the game keeps your changes and tries again at every save");
 }
 
 void PreferenceStore::Impl::MarkChanged(std::string_view key, std::optional<PreferenceFile::Value> value) {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/detail/Gl.h"
 
 namespace engine {
 

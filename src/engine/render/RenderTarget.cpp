@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/Gl.h"
 
 namespace engine {
 

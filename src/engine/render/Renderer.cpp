@@ -13,7 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -25,6 +24,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/Gl.h"
 
 namespace engine {
 namespace {
@@ -201,8 +201,9 @@ struct Renderer::Gpu {
         const size_t base = first * sizeof(Instance);
         for (GLuint c = 0; c < 4; ++c) {
             glEnableVertexAttribArray(kModelLocation + c);
-            glVertexAttribPointer(kModelLocation + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + offsetof(Instance, model) + c * sizeof(glm::vec4)));
+            glVertexAttribPointer(
+                kModelLocation + c, 4, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + offsetof(Instance, model) + c * sizeof(glm::vec4)));
             glVertexAttribDivisor(kModelLocation + c, 1);
         }
         for (GLuint c = 0; c < 3; ++c) {
@@ -217,18 +218,23 @@ struct Renderer::Gpu {
     void BindMerged(size_t identity) {
         if (!mergedVao) glGenVertexArrays(1, &mergedVao);
         glBindVertexArray(mergedVao);
-        mergedVertexBuffer.Send(GL_ARRAY_BUFFER, mergedVertices.data(), mergedVertices.size() * sizeof(MeshVertex));
-        mergedIndexBuffer.Send(GL_ELEMENT_ARRAY_BUFFER, mergedIndices.data(), mergedIndices.size() * sizeof(uint32_t));
+        mergedVertexBuffer.Send(GL_ARRAY_BUFFER, mergedVertices.data(),
+                                mergedVertices.size() * sizeof(MeshVertex));
+        mergedIndexBuffer.Send(GL_ELEMENT_ARRAY_BUFFER, mergedIndices.data(),
+                               mergedIndices.size() * sizeof(uint32_t));
         const GLsizei stride = sizeof(MeshVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(MeshVertex, color)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         BindInstances(identity);
     }
     // Grows to twice the largest count seen, so a steady effect level allocates nothing more.
@@ -550,7 +556,8 @@ void Renderer::DrawMeshes(const std::vector<DrawRef>& list, bool mergeSmall) {
         for (size_t first = run; first < runEnd;) {
             const DrawRef& ref = list[first];
             size_t end = first + 1;
-            while (end < runEnd && list[end].mesh == ref.mesh && list[end].item->mirrored == ref.item->mirrored)
+            while (end < runEnd && list[end].mesh == ref.mesh &&
+                   list[end].item->mirrored == ref.item->mirrored)
                 ++end;
             const size_t count = end - first;
             if (mergeSmall && count == 1 && ref.mesh->vertices().size() <= kMergedMeshVertices &&
@@ -570,8 +577,8 @@ void Renderer::DrawMeshes(const std::vector<DrawRef>& list, bool mergeSmall) {
         if (merged > 0) {
             g.BindMerged(identity);
             face(false);
-            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(g.mergedIndices.size()), GL_UNSIGNED_INT,
-                                    nullptr, 1);
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(g.mergedIndices.size()),
+                                    GL_UNSIGNED_INT, nullptr, 1);
             stats_.meshesDrawn += merged;
             ++stats_.drawCalls;
         }

@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/detail/Gl.h"
 
 namespace engine {
 namespace {
@@ -256,7 +256,8 @@ void Renderer2D::Emit(const std::array<Vertex2D, 4>& corners, const Texture* tex
         inAtlas = placed == TextureAtlas::Result::Placed;
     }
     if (inAtlas) {
-        for (Vertex2D& v : q) v.uv = glm::mix(glm::vec2(region.x, region.y), glm::vec2(region.z, region.w), v.uv);
+        for (Vertex2D& v : q)
+            v.uv = glm::mix(glm::vec2(region.x, region.y), glm::vec2(region.z, region.w), v.uv);
         texture = nullptr;
     }
     if (inAtlas != batchAtlas_ || texture != batchTexture_ || scissor != batchScissor_ ||

@@ -78,7 +78,7 @@ class Renderer2D {
     std::vector<PackedVertex> vertices_;
     std::array<glm::ivec4, kMaxClipDepth> clips_{};
     int clipDepth_ = 0;
-    int overflowDepth_ = 0;  // pushes beyond kMaxClipDepth, ignored but balanced
+    int overflowDepth_ = 0;                  // pushes beyond kMaxClipDepth, ignored but balanced
     const Texture* batchTexture_ = nullptr;  // outside the atlas (null: white)
     bool batchAtlas_ = false;
     glm::ivec4 batchScissor_{0, 0, -1, -1};

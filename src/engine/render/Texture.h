@@ -45,7 +45,7 @@ class Texture {
     struct AtlasSlot {
         uint32_t epoch = 0, version = 0;
         int x = 0, y = 0, capacityWidth = 0, capacityHeight = 0;  // inside the gutter
-        uint64_t batch = 0;  // the last batch that showed it
+        uint64_t batch = 0;                                       // the last batch that showed it
     };
     void Upload() const;
     std::vector<uint8_t> pixels_;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/Gl.h"
 
 namespace engine {
 namespace {

@@ -88,7 +88,8 @@ const DigitGlyphs* FontFace::Digits(int pixelSize) {
 
 int FontFace::Measure(int pixelSize, bool rtl, const std::string& utf8) {
     if (!rtl && DigitGlyphs::IsDigits(utf8))
-        if (const DigitGlyphs* digits = Digits(pixelSize); digits && digits->usable()) return digits->Width(utf8);
+        if (const DigitGlyphs* digits = Digits(pixelSize); digits && digits->usable())
+            return digits->Width(utf8);
     TTF_Font* font = Get(pixelSize, rtl);
     if (!font || utf8.empty()) return 0;
     int w = 0, h = 0;

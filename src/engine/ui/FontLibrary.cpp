@@ -98,7 +98,8 @@ const Font* FontLibrary::Get(FontScript script, FontWeight weight) {
         // Each CJK face holds its own language's character set; the others stand in for the
         // rest (a Korean name on a Japanese board).
         for (FontScript cjk : {FontScript::Japanese, FontScript::Korean, FontScript::ChineseSimplified})
-            if (FontFace* face = Face(cjk, weight); std::find(faces.begin(), faces.end(), face) == faces.end())
+            if (FontFace* face = Face(cjk, weight);
+                std::find(faces.begin(), faces.end(), face) == faces.end())
                 faces.push_back(face);
         std::string name = std::string(kFaceTable[s].name) + (w ? " Bold" : "");
         fonts_[s][w] = std::make_unique<Font>(name, faces);

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextRasterizer.h"
-#include "engine/ui/detail/TextShaper.h"
 #include "engine/ui/UIDrawContext.h"
+#include "engine/ui/detail/TextShaper.h"
 
 namespace engine {
 namespace {

@@ -28,7 +28,8 @@ void Composite(const uint8_t* base, int w, int h, size_t rowStride, size_t pixel
     const bool opaque = alpha == 1.0f;
     const int x0 = std::max(0, -dx), x1 = std::min(w, width - dx);
     for (int y = std::max(0, -dy); y < std::min(h, height - dy); ++y) {
-        const uint8_t* src = base + static_cast<size_t>(y) * rowStride + static_cast<size_t>(x0) * pixelStride;
+        const uint8_t* src =
+            base + static_cast<size_t>(y) * rowStride + static_cast<size_t>(x0) * pixelStride;
         uint8_t* p = dst + (static_cast<size_t>(dy + y) * width + dx + x0) * 4;
         for (int x = x0; x < x1; ++x, src += pixelStride, p += 4) {
             const uint8_t coverage = *src;

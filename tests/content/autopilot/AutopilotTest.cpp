@@ -96,7 +96,8 @@ TEST_F(AutopilotRun, AnUntilStepEndsWhenItsConditionHoldsAndFailsWhenItNeverDoes
     LaunchToMenu();
     StartRun();
     const float start = engine::Time::time;
-    EXPECT_EQ(Run(R"([{"do":"autopilot","seconds":60,"until":{"field":"Modules.statusGame","is":"play"}}])"), "");
+    EXPECT_EQ(Run(R"([{"do":"autopilot","seconds":60,"until":{"field":"Modules.statusGame","is":"play"}}])"),
+              "");
     EXPECT_LT(engine::Time::time - start, 0.1f) << "the condition held at once";
     const std::string error =
         Run(R"([{"do":"autopilot","seconds":0.5,"until":{"field":"Modules.totalCoin","below":0}}])");
@@ -131,7 +132,8 @@ TEST_F(AutopilotRun, GetsThroughTheEndOfAThemeAtTopSpeedWithoutACrash) {
     Modules::speedGame = Modules::maxSpeedGame;
     ASSERT_EQ(track->indexScenesNow, 0);
     auto front = [track] {
-        const engine::GameObject* first = track->listShowTerrain.empty() ? nullptr : track->listShowTerrain.front().get();
+        const engine::GameObject* first =
+            track->listShowTerrain.empty() ? nullptr : track->listShowTerrain.front().get();
         const auto* info = first ? first->GetComponent<TerrainInformation>() : nullptr;
         return info ? info->codeTerrain : std::string();
     };

@@ -51,7 +51,8 @@ TEST_F(TwoMinuteRun, TheShippedScenarioRunsTwoMinutesAndEndsThroughTheContinueOf
     ASSERT_NE(pilot, nullptr);
     const std::string report = pilot->Dump();
     EXPECT_GE(pilot->Find("seconds")->AsNumber(), 120.0) << report;
-    EXPECT_FALSE(pilot->Find("crashed")->AsBool()) << "the run ended before the crash was asked for: " << report;
+    EXPECT_FALSE(pilot->Find("crashed")->AsBool())
+        << "the run ended before the crash was asked for: " << report;
     EXPECT_TRUE(pilot->Find("crashedOnPurpose")->AsBool()) << report;
     EXPECT_GT(pilot->Find("coins")->AsInteger(), 0) << report;
     // Hoverboards are the autopilot's own fallback from the inventory; the others come off the track.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/GlDriver.h"
 #include "content/models/CharacterBuilder.h"
 #include "content/models/CharacterCatalog.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "support/GlDriver.h"
 
 using namespace Korvane::Dashvale;
 using engine::GameObject;

@@ -105,7 +105,8 @@ TEST_F(FlightRun, ABalloonCarriesTheHeroOverANewSceneAndBackIntoTheRun) {
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->parent(), hero->gameObject());
     EXPECT_TRUE(balloon->activeSelf());
-    for (auto* collider : balloon->GetComponentsInChildren<engine::Collider>(true)) EXPECT_FALSE(collider->enabled());
+    for (auto* collider : balloon->GetComponentsInChildren<engine::Collider>(true))
+        EXPECT_FALSE(collider->enabled());
     EXPECT_EQ(follow->deltaPoint, follow->originDeltaPoint + BalloonFlight::kCameraRise);
 
     // The rise clip, then the drive clip and the flight.
@@ -116,7 +117,8 @@ TEST_F(FlightRun, ABalloonCarriesTheHeroOverANewSceneAndBackIntoTheRun) {
     EXPECT_FLOAT_EQ(Hero().y, hero->balloonHeight);
     EXPECT_NE(track->indexScenesNow, themeBefore) << "the scene changes out of sight";
     EXPECT_FALSE(IsBonusTheme(track->indexScenesNow));
-    EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance, fog->fogMinValue.y) << "fog at its closest up high";
+    EXPECT_FLOAT_EQ(engine::RenderSettings::fogEndDistance, fog->fogMinValue.y)
+        << "fog at its closest up high";
 
     // At the top for timeFlying, then down onto the new street.
     float atTop = 0.0f;
@@ -265,10 +267,10 @@ TEST_F(FlightRun, TheBonusBoxGrantsOneRewardAndEndsTheBonusRoad) {
     Modules::totalScoreBooster = 3;
     PickupAtHero(TypeItems::boxBonus);
     ASSERT_TRUE(StepUntil([&] { return hero->overBonusRoad; }, 0.5f));
-    const int rewards = (Modules::totalKey == 15) + (Modules::totalSkis == 15) + (Modules::totalHeadStart == 10) +
-                        (Modules::totalScoreBooster == 7);
-    const int unchanged = (Modules::totalKey == 0) + (Modules::totalSkis == 0) + (Modules::totalHeadStart == 5) +
-                          (Modules::totalScoreBooster == 3);
+    const int rewards = (Modules::totalKey == 15) + (Modules::totalSkis == 15) +
+                        (Modules::totalHeadStart == 10) + (Modules::totalScoreBooster == 7);
+    const int unchanged = (Modules::totalKey == 0) + (Modules::totalSkis == 0) +
+                          (Modules::totalHeadStart == 5) + (Modules::totalScoreBooster == 3);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(unchanged, 3) << "the head starts and boosters stop at their caps";
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::idleMenu);

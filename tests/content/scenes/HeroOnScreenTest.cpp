@@ -7,6 +7,7 @@
 
 #include "GameFixture.h"
 #include "content/autopilot/Autopilot.h"
+#include "content/models/BalloonBuilder.h"
 #include "content/track/TrackTuning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,10 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "content/models/BalloonBuilder.h"
 #include "game/HeroContacts.h"
-#include "game/ItemInformation.h"
 #include "game/HeroController.h"
+#include "game/ItemInformation.h"
 #include "meta/Modules.h"
 
 namespace Korvane::Dashvale {

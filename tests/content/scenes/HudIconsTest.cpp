@@ -85,12 +85,15 @@ TEST(HudIcons, EveryItemHasAPictureOfItsOwn) {
     for (int i = 0; i < 9; ++i)
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
-                const uint8_t* src = &icons[i].sprite.texture->pixels()[static_cast<size_t>(y * size + x) * 4];
-                uint8_t* dst =
-                    &sheet[static_cast<size_t>(((i / columns) * size + y) * width + (i % columns) * size + x) * 4];
+                const uint8_t* src =
+                    &icons[i].sprite.texture->pixels()[static_cast<size_t>(y * size + x) * 4];
+                uint8_t* dst = &sheet[static_cast<size_t>(((i / columns) * size + y) * width +
+                                                          (i % columns) * size + x) *
+                                      4];
                 const float a = src[3] / 255.0f;
                 const uint8_t back[3] = {13, 18, 36};
-                for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>(src[c] * a + back[c] * (1.0f - a) + 0.5f);
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = static_cast<uint8_t>(src[c] * a + back[c] * (1.0f - a) + 0.5f);
                 dst[3] = 255;
             }
     const std::string folder = std::string(DASHVALE_BINARY_DIR) + "/screenshots";

@@ -27,7 +27,8 @@ class MainPageScreenshots : public scenetest::ShotFixture {
         std::vector<int> seen;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.w); y += 2)
             for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.z); x += 2) {
-                const glm::ivec4 p = engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height, x, y);
+                const glm::ivec4 p =
+                    engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height, x, y);
                 const int key = (p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16);
                 if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
             }

@@ -57,7 +57,8 @@ TEST_F(MissionPanelsScene, ThePanelsSitOnScreenInTheRunLayerApartFromTheHudAndSt
     ASSERT_EQ(Modules::listIconBonus.size(), 5u);
     for (size_t i = 0; i < Modules::listIconBonus.size(); ++i) {
         EXPECT_TRUE(Modules::listIconBonus[i]) << i;
-        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Modules::listIconBonus[i] == Modules::listIconBonus[j]) << i << j;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Modules::listIconBonus[i] == Modules::listIconBonus[j]) << i << j;
     }
 
     const glm::vec4 screen(0.0f, 0.0f, static_cast<float>(engine::Screen::width),
@@ -102,7 +103,8 @@ TEST_F(MissionPanelsScene, ARecordSetByAScriptCountsInTheNextRunAndItsRewardPops
     engine::GameObject* bonus = Modules::panelBonus.get();
     ASSERT_TRUE(bonus->activeInHierarchy());
     EXPECT_EQ(Label(bonus, "Content/TextValue"), "x5");
-    EXPECT_EQ(bonus->FindChild("Content/Icon")->GetComponent<engine::Image>()->sprite, Modules::listIconBonus[1]);
+    EXPECT_EQ(bonus->FindChild("Content/Icon")->GetComponent<engine::Image>()->sprite,
+              Modules::listIconBonus[1]);
     EXPECT_FALSE(bonus->FindChild("Content/TextTitle")->activeSelf());
     Wait(MissionPanels::kBonusSeconds - 0.3f);
     EXPECT_TRUE(bonus->activeSelf());

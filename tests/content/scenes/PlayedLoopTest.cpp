@@ -66,12 +66,13 @@ TEST_F(PlayedLoop, MenuRunCrashDeclineResultsAndHomeWithoutAnError) {
     ErrorLines errors;
     LaunchToMenu();
     Modules::gameGuide = "NO";
-    Modules::bonusFirst = 1;           // the first-crash bonus is a loop of its own
+    Modules::bonusFirst = 1;            // the first-crash bonus is a loop of its own
     Modules::totalScore = 10000000.0f;  // and so is the new record
     EXPECT_EQ(host->ShownPages(), Strings{"containMainGame"});
 
     Tap(Ui("Pages/containMainGame/MenuLayer/ButtonTapToPlay"));
-    ASSERT_TRUE(StepUntil([] { return Modules::statusGame == StatusGame::start; }, 1.0f)) << "the start animation";
+    ASSERT_TRUE(StepUntil([] { return Modules::statusGame == StatusGame::start; }, 1.0f))
+        << "the start animation";
     ASSERT_TRUE(StepUntil([] { return Modules::statusGame == StatusGame::play; }, 5.0f)) << "the run";
     EXPECT_TRUE(Ui("Pages/containMainGame/containUIPlay")->activeSelf());
 
@@ -90,12 +91,14 @@ TEST_F(PlayedLoop, MenuRunCrashDeclineResultsAndHomeWithoutAnError) {
         },
         20.0f))
         << "the hero never crashed";
-    ASSERT_TRUE(StepUntil([this] { return Ui("Dialogs/mesSaveMeBox")->activeSelf(); }, 4.0f)) << "the continue offer";
+    ASSERT_TRUE(StepUntil([this] { return Ui("Dialogs/mesSaveMeBox")->activeSelf(); }, 4.0f))
+        << "the continue offer";
     Wait(0.4f);
 
     Tap(Ui("Dialogs/mesSaveMeBox/Panel/ButtonClose"));
     ASSERT_TRUE(StepUntil([this] { return host->ShownPages() == Strings{"containAchievement"}; }, 2.0f))
-        << "the results, not " << (host->ShownPages().empty() ? std::string("nothing") : host->ShownPages().front());
+        << "the results, not "
+        << (host->ShownPages().empty() ? std::string("nothing") : host->ShownPages().front());
     EXPECT_TRUE(host->ShownDialogs().empty());
 
     Tap(Ui("Pages/containAchievement/BottomBar/ButtonHome"));

@@ -43,7 +43,8 @@ TEST_F(PowerUpsScreenshot, TimerPanelsShowTheirIconsAndBarsBesideTheRun) {
         // The item's picture: its drawn shape stands out from the panel behind it (the picture
         // may leave its middle open, as the magnet's does).
         const glm::ivec3 panelColour = At(static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1);
-        EXPECT_GT(Ink(r, panelColour), static_cast<int>(r.z * r.w * 0.15f)) << "an icon shows on panel " << child->name;
+        EXPECT_GT(Ink(r, panelColour), static_cast<int>(r.z * r.w * 0.15f))
+            << "an icon shows on panel " << child->name;
     }
     EXPECT_EQ(panels, 3);
 }

@@ -23,7 +23,8 @@ TEST_F(RunHudScreenshot, ARunInProgressShowsTheScoreCoinsMultiplierAndPause) {
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
     Wait(2.0f);
     Shoot("run-hud");
-    for (engine::Text* label : {Modules::textScorePlay.get(), Modules::textCoinPlay.get(), Modules::textXPointPlay.get()}) {
+    for (engine::Text* label :
+         {Modules::textScorePlay.get(), Modules::textCoinPlay.get(), Modules::textXPointPlay.get()}) {
         ASSERT_NE(label, nullptr);
         SCOPED_TRACE(label->text);
         EXPECT_GT(Ink(label), 60) << "drawn";

@@ -75,7 +75,8 @@ TEST_F(RunHud, ASwipeOnTheInRunLayerMovesTheHeroOneLane) {
         int lane;
     };
     const float x = engine::Screen::width / 2.0f, y = engine::Screen::height / 2.0f;
-    for (const Case& c : {Case{"right", 150.0f, 1}, Case{"back left", -150.0f, 0}, Case{"left", -150.0f, -1}}) {
+    for (const Case& c :
+         {Case{"right", 150.0f, 1}, Case{"back left", -150.0f, 0}, Case{"left", -150.0f, -1}}) {
         SCOPED_TRACE(c.name);
         engine::Input::QueuePointerDown({x, y});
         Step();

@@ -47,7 +47,8 @@ TEST_F(SettingsDialogsScreenshots, TheSettingsAndTheMenuInGermanAndRussian) {
         PressKey(engine::KeyCode::Escape);
         Wait(0.5f);
         Shoot(std::string("settings-") + code);
-        EXPECT_GT(Ink(Ui("Dialogs/mesSetting/Panel/RowCurvedWorld/Caption")->GetComponent<engine::Text>()), 0);
+        EXPECT_GT(Ink(Ui("Dialogs/mesSetting/Panel/RowCurvedWorld/Caption")->GetComponent<engine::Text>()),
+                  0);
         PressKey(engine::KeyCode::Escape);
         Wait(0.5f);
     }

@@ -132,7 +132,8 @@ TEST_F(SettingsDialogs, EachSettingChangesShowsItsValueAndIsStored) {
     TapValue("RowCompetitor");
     EXPECT_EQ(Value("RowCompetitor"), AllLanguages::menuCountry[0]);
 
-    auto* slider = Ui(std::string(kRows) + "RowSensitivity/SliderSensitivity")->GetComponent<engine::Slider>();
+    auto* slider =
+        Ui(std::string(kRows) + "RowSensitivity/SliderSensitivity")->GetComponent<engine::Slider>();
     for (auto [position, stored] : {std::pair{0.625f, 62}, std::pair{0.626f, 63}, std::pair{0.0f, 0}}) {
         slider->SetValue(position);
         EXPECT_EQ(Modules::valueSensitivity, stored) << position;
@@ -196,7 +197,8 @@ TEST_F(SettingsDialogs, HomeFromThePauseBanksTheRunAndReturnsToTheMenu) {
 
 TEST_F(SettingsDialogs, TheNotEnoughKeysDialogEndsTheRunThroughTheFirstBonusOnlyOnce) {
     LaunchToMenu();
-    EXPECT_EQ((std::vector<int>{MessageBuyKeys::NeedKeys(0), MessageBuyKeys::NeedKeys(1), MessageBuyKeys::NeedKeys(3)}),
+    EXPECT_EQ((std::vector<int>{MessageBuyKeys::NeedKeys(0), MessageBuyKeys::NeedKeys(1),
+                                MessageBuyKeys::NeedKeys(3)}),
               (std::vector<int>{1, 2, 8}));
     auto* keys = Ui("Dialogs/mesNotEnoughKey")->GetComponent<MessageBuyKeys>();
     int bonusShown = 0;

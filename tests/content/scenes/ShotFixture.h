@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/GlDriver.h"
 #include "GameFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
+#include "support/GlDriver.h"
 
 namespace scenetest {
 
@@ -38,7 +38,8 @@ class ShotFixture : public GameFixture {
                                                  engine::Screen::height, pixels));
     }
     glm::ivec3 At(int x, int y) const {
-        return glm::ivec3(engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height, x, y));
+        return glm::ivec3(
+            engine::Screenshot::PixelAt(pixels, engine::Screen::width, engine::Screen::height, x, y));
     }
     // Pixels of a screen rectangle that stand out from `background`: the ink of a label.
     int Ink(glm::vec4 rect, glm::ivec3 background) const {

@@ -36,7 +36,7 @@ TEST_F(TrackRun, AMinuteOfRunningKeepsTheTrackContinuousAndRecyclesIt) {
     Wait(2.0f);
     ASSERT_EQ(Modules::statusGame, StatusGame::play);
 
-    const engine::KeyCode pattern[] = {engine::KeyCode::LeftArrow, engine::KeyCode::UpArrow,
+    const engine::KeyCode pattern[] = {engine::KeyCode::LeftArrow,  engine::KeyCode::UpArrow,
                                        engine::KeyCode::RightArrow, engine::KeyCode::DownArrow,
                                        engine::KeyCode::RightArrow, engine::KeyCode::LeftArrow};
     const engine::GameObject* first = track->listShowTerrain.front().get();

@@ -42,8 +42,8 @@ RouteSearch::State OnFoot(int lane) {
 TEST(RoutePlan, TakesTheSafeRouteWithTheMostPickUps) {
     Course course(Tuning());
     course.AddRunUp(90.0f);
-    Coins(course, 1, 20.0f, 8);      // worth 8, in the open
-    Coins(course, -1, 20.0f, 12);    // worth more, but a train stands on them
+    Coins(course, 1, 20.0f, 8);    // worth 8, in the open
+    Coins(course, -1, 20.0f, 12);  // worth more, but a train stands on them
     course.AddSolid(Train(-1, 15.0f, 60.0f));
     const RouteSearch search(Tuning(), Tuning().StartSpeed());
     const RouteResult plan = search.Plan(course, 0.0f, OnFoot(0), 100000);
@@ -65,7 +65,8 @@ TEST(RoutePlan, TakesTheSafeRouteWithTheMostPickUps) {
 TEST(RoutePlan, WithNoWayThroughItReportsTheRouteThatLastsLongest) {
     Course course(Tuning());
     course.AddRunUp(120.0f);
-    for (int lane = -1; lane <= 1; ++lane) course.AddSolid(Train(lane, 60.0f + 10.0f * static_cast<float>(lane + 1), 120.0f));
+    for (int lane = -1; lane <= 1; ++lane)
+        course.AddSolid(Train(lane, 60.0f + 10.0f * static_cast<float>(lane + 1), 120.0f));
     const RouteSearch search(Tuning(), Tuning().StartSpeed());
     const RouteResult plan = search.Plan(course, 0.0f, OnFoot(0), 100000);
     EXPECT_FALSE(plan.reached[0]);

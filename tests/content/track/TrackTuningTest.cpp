@@ -61,27 +61,42 @@ std::vector<Named> Values(const TrackTuning& t) {
 }
 
 std::vector<Named> Values(const HeroTuning& t) {
-    return {{"numSpeedAni", t.numSpeedAni},           {"numSpeedAct", t.numSpeedAct},
-            {"moveLeftRight", t.moveLeftRight},       {"speedMoveLeftRight", t.speedMoveLeftRight},
-            {"speedMoveBack", t.speedMoveBack},       {"jumpNormalHeight", t.jumpNormalHeight},
-            {"speedJumpNormal", t.speedJumpNormal},   {"jumpPowerHeight", t.jumpPowerHeight},
-            {"speedJumpPower", t.speedJumpPower},     {"jumpRocketHeight", t.jumpRocketHeight},
-            {"speedJumpRocket", t.speedJumpRocket},   {"jumpJumperHeight", t.jumpJumperHeight},
-            {"speedJumpJumper", t.speedJumpJumper},   {"jumpCableHeight", t.jumpCableHeight},
-            {"speedJumpCable", t.speedJumpCable},     {"jumpBonusHeight", t.jumpBonusHeight},
-            {"speedJumpBonus", t.speedJumpBonus},     {"balloonHeight", t.balloonHeight},
-            {"speedBalloonFly", t.speedBalloonFly},   {"timeFallJumper", t.timeFallJumper},
-            {"timeFallPower", t.timeFallPower},       {"timeFallNormal", t.timeFallNormal},
-            {"rollSeconds", t.rollSeconds},           {"pushAfterAction", t.pushAfterAction},
-            {"pushRoll", t.pushRoll},                 {"gravity", t.gravity}};
+    return {{"numSpeedAni", t.numSpeedAni},
+            {"numSpeedAct", t.numSpeedAct},
+            {"moveLeftRight", t.moveLeftRight},
+            {"speedMoveLeftRight", t.speedMoveLeftRight},
+            {"speedMoveBack", t.speedMoveBack},
+            {"jumpNormalHeight", t.jumpNormalHeight},
+            {"speedJumpNormal", t.speedJumpNormal},
+            {"jumpPowerHeight", t.jumpPowerHeight},
+            {"speedJumpPower", t.speedJumpPower},
+            {"jumpRocketHeight", t.jumpRocketHeight},
+            {"speedJumpRocket", t.speedJumpRocket},
+            {"jumpJumperHeight", t.jumpJumperHeight},
+            {"speedJumpJumper", t.speedJumpJumper},
+            {"jumpCableHeight", t.jumpCableHeight},
+            {"speedJumpCable", t.speedJumpCable},
+            {"jumpBonusHeight", t.jumpBonusHeight},
+            {"speedJumpBonus", t.speedJumpBonus},
+            {"balloonHeight", t.balloonHeight},
+            {"speedBalloonFly", t.speedBalloonFly},
+            {"timeFallJumper", t.timeFallJumper},
+            {"timeFallPower", t.timeFallPower},
+            {"timeFallNormal", t.timeFallNormal},
+            {"rollSeconds", t.rollSeconds},
+            {"pushAfterAction", t.pushAfterAction},
+            {"pushRoll", t.pushRoll},
+            {"gravity", t.gravity}};
 }
 
 void ExpectSame(const std::vector<Named>& actual, const std::vector<Named>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < actual.size(); ++i) EXPECT_EQ(actual[i].value, expected[i].value) << actual[i].name;
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(actual[i].value, expected[i].value) << actual[i].name;
 }
 
-const std::string kShipped = (std::filesystem::path(DASHVALE_SOURCE_DIR) / "assets/track/tuning.json").string();
+const std::string kShipped =
+    (std::filesystem::path(DASHVALE_SOURCE_DIR) / "assets/track/tuning.json").string();
 
 // The built-in values are the shipped ones: a game that cannot read the file plays as shipped.
 TEST(TrackTuning, BuiltInValuesAreTheShippedFile) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@ namespace {
 using namespace engine;
 
 class Spinner : public Component {
-public:
+  public:
     float angle = 0;
     Spinner() {
         RegisterMethod("Blink", &Spinner::Blink);

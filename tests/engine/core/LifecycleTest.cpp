@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Component {
-public:
+  public:
     std::string tagName = "r";
     void Awake() override { journal.push_back(tagName + ".Awake"); }
     void OnEnable() override { journal.push_back(tagName + ".OnEnable"); }
@@ -27,7 +27,7 @@ public:
 };
 
 class FixedCounter : public Component {
-public:
+  public:
     int fixed = 0;
     void FixedUpdate() override { ++fixed; }
 };

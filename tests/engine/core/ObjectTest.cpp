@@ -12,14 +12,16 @@ using namespace engine;
 namespace {
 
 class Link : public Component {
-public:
+  public:
     Ref<GameObject> target;
     Ref<Link> peer;
     std::vector<Ref<Transform>> points;
     int value = 0;
 };
 
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool Near(glm::vec3 a, glm::vec3 b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST(Objects, InstantiateRepointsReferencesInsideTheCopyOnly) {
     World world;

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Timed : public Component {
-public:
+  public:
     std::vector<float> fired;
     std::vector<float> ticks;
     Timed() {

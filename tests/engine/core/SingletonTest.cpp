@@ -9,11 +9,11 @@ using namespace engine;
 namespace {
 
 class Manager : public SceneSingleton<Manager> {
-public:
+  public:
     static inline int created = 0;
     int id = 0;
 
-protected:
+  protected:
     void _OnCreated() override { id = ++created; }
 };
 

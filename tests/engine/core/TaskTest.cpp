@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
     int fixedSeen = 0;

@@ -54,22 +54,22 @@ TEST(HttpWebView, HeaderThenMetaRefreshRedirectReportsEachAddressInOrder) {
     EXPECT_NE(codes[1], "0");
 }
 
-
 // A page with a link and two forms, the way a provider's page offers its buttons.
 void ButtonPages(httplib::Server& server) {
     server.Get("/page", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(
             "<html><body><p><a id=\"help\" href=\"/help?a=1&amp;b=2\">Help</a></p>"
             "<form method=\"post\" action=\"/pay\"><input type=\"hidden\" name=\"order\" value=\"7\">"
-            "<input type=\"hidden\" name=\"token\" value=\"a&amp;b\"><button type=\"submit\">Pay</button></form>"
+            "<input type=\"hidden\" name=\"token\" value=\"a&amp;b\"><button "
+            "type=\"submit\">Pay</button></form>"
             "<form method=\"get\" action=\"/cancel\"><input type=\"hidden\" name=\"order\" value=\"7\">"
             "<button>Cancel</button></form></body></html>",
             "text/html");
     });
     server.Post("/pay", [](const httplib::Request& req, httplib::Response& res) {
         res.status = 303;
-        res.set_header("Location", "/done/paid?order=" + req.get_param_value("order") + "&token=" +
-                                       req.get_param_value("token"));
+        res.set_header("Location", "/done/paid?order=" + req.get_param_value("order") +
+                                       "&token=" + req.get_param_value("token"));
     });
     for (const char* path : {"/help", "/cancel", "/done/paid"})
         server.Get(path, [](const httplib::Request&, httplib::Response& res) {

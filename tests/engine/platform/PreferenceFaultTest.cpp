@@ -82,7 +82,9 @@ class OtherConnection {
     }
 
   private:
-    void Exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+    void Exec(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
     sqlite3* db_ = nullptr;
 };
 
@@ -97,7 +99,7 @@ struct Fault {
     const char* name;
     const char* words;  // what the one message must say
     bool readable;      // the values load while the fault lasts
-    std::function<void(const std::string& path)> inject, lift;
+    std::function<void(const std::string&path)> inject, lift;
 };
 
 std::vector<Fault> Faults() {
@@ -127,9 +129,10 @@ std::vector<Fault> Faults() {
     };
     // chmod does not stop root: there the read-only file system above stands in for it.
     if (::geteuid() != 0)
-        faults.push_back({"read-only folder", "does not allow writing", true,
-                          [](const std::string& path) { ::chmod(fs::path(path).parent_path().c_str(), 0555); },
-                          [](const std::string& path) { ::chmod(fs::path(path).parent_path().c_str(), 0755); }});
+        faults.push_back(
+            {"read-only folder", "does not allow writing", true,
+             [](const std::string& path) { ::chmod(fs::path(path).parent_path().c_str(), 0555); },
+             [](const std::string& path) { ::chmod(fs::path(path).parent_path().c_str(), 0755); }});
     return faults;
 }
 

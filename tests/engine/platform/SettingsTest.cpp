@@ -90,7 +90,8 @@ TEST(Settings, WithoutAUserFileThePackagedSettingsAndTheirSecretsAreRead) {
     ScopedEnv assetRoot("DASHVALE_ASSETS", assets.path());
     ScopedEnv noSecret("DASHVALE_TEST_PACKAGED_KEY", "");
     std::filesystem::create_directories(assets.File("deploy"));
-    WriteFile(assets.File("deploy/settings.json"), R"({"serverEmail": "pack@example.com", "secretsFile": "secrets.env"})");
+    WriteFile(assets.File("deploy/settings.json"),
+              R"({"serverEmail": "pack@example.com", "secretsFile": "secrets.env"})");
     WriteFile(assets.File("deploy/secrets.env"), "authKey=packaged\n");
     Settings settings;
     ASSERT_TRUE(settings.LoadDefault());

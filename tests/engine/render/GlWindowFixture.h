@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/GlDriver.h"
 #include "engine/core/World.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/render/detail/Gl.h"
+#include "support/GlDriver.h"
 
 // A hidden window with a real GL ES 3 context (the offscreen EGL driver when nothing else is
 // chosen), so tests read back real pixels. A machine without GL fails here, with SDL's reason.

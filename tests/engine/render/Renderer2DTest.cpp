@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "GlWindowFixture.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
-
-#include <memory>
-#include <vector>
 
 using namespace engine;
 
@@ -125,7 +125,8 @@ TEST_F(Renderer2DGl, PicturesPlainAndClippedQuadsShareOneDrawThroughTheAtlas) {
 TEST_F(Renderer2DGl, AFullAtlasStartsOverWithoutLosingAQuad) {
     std::vector<std::unique_ptr<Texture>> pictures;
     for (int i = 0; i < 6; ++i)
-        pictures.push_back(Solid(400, 400, {static_cast<uint8_t>(40 * i + 20), static_cast<uint8_t>(200 - 30 * i), 7, 255}));
+        pictures.push_back(
+            Solid(400, 400, {static_cast<uint8_t>(40 * i + 20), static_cast<uint8_t>(200 - 30 * i), 7, 255}));
     const long resets = TextureAtlas::Shared().resets();
     Renderer2D r2d;
     Clear(0, 0, 0);

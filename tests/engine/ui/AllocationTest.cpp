@@ -119,7 +119,8 @@ TEST_F(UiAllocation, LabelsWhoseTextChangesEveryFrameAllocateNothingOnceWarm) {
                 ContentSizeFitter::FitMode::PreferredSize;
         // Made before counting: the caller's own strings are not the label's business.
         std::vector<std::string> values;
-        for (int i = 0; i < kValues; ++i) values.push_back(c.before + std::to_string(98700 + i * 37) + c.after);
+        for (int i = 0; i < kValues; ++i)
+            values.push_back(c.before + std::to_string(98700 + i * 37) + c.after);
         auto run = [&] {
             for (const std::string& value : values) {
                 label->text = value;

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/GlDriver.h"
 #include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "support/GlDriver.h"
 
 // A hidden window with a real GL ES 3 context (the offscreen EGL driver unless SDL_VIDEODRIVER
 // says otherwise), so interface tests can read back the pixels they drew.

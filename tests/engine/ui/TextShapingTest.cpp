@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +7,7 @@
 #include "UiFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AssetReader.h"
+#include "engine/ui/DigitGlyphs.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/FontLibrary.h"
@@ -13,10 +16,6 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRasterizer.h"
 #include "engine/ui/detail/TextShaper.h"
-#include "engine/ui/DigitGlyphs.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 using namespace engine;
 
@@ -219,7 +218,8 @@ TEST(TextShaping, RunsOfDigitsComeFromTheDigitsDrawnOnceExactlyAsTheFontLibraryD
                 EXPECT_EQ(ch, argb->h);
                 int differing = 0;
                 for (int y = 0; y < std::min(ch, argb->h); ++y) {
-                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) +
+                                                                        y * argb->pitch);
                     for (int x = 0; x < std::max(cw, argb->w); ++x) {
                         const int expected = x < argb->w ? static_cast<int>(row[x] >> 24) : 0;
                         const int got = x < cw ? alpha[static_cast<size_t>(y) * cw + x] : 0;
@@ -307,11 +307,13 @@ TEST_F(TextLabel, AlignmentPlacesTheBlockAndBestFitShrinks) {
         tight->resizeTextMaxSize = 40;
         EXPECT_FALSE(tight->layout().brokenWord) << caption;
         for (const TextLine& line : tight->layout().lines) {
-            const bool atSpace = line.end == tight->layout().text.size() || tight->layout().text[line.end] == U' ';
+            const bool atSpace =
+                line.end == tight->layout().text.size() || tight->layout().text[line.end] == U' ';
             EXPECT_TRUE(atSpace) << caption << ": a line ends inside a word";
             EXPECT_LE(line.width, tight->layout().width);
         }
-        EXPECT_LE(tight->layout().width, static_cast<int>(tight->rectTransform()->screenRect().z) + 1) << caption;
+        EXPECT_LE(tight->layout().width, static_cast<int>(tight->rectTransform()->screenRect().z) + 1)
+            << caption;
     }
     // Without best fit the lines that do not fit are dropped.
     label->resizeTextForBestFit = false;

@@ -4,8 +4,8 @@
 
 #include "GlUiFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/detail/Gl.h"
 #include "engine/render/Texture.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -42,17 +42,17 @@ TEST(CameraSpring, MatchesTheSpringOnATableOfCases) {
         float current, target, velocity, smooth, dt;
     };
     const Case cases[] = {
-        {0, 10, 0, 0.25f, kFrame},    {10, 0, 0, 0.25f, kFrame},   {0, 10, 5, 0.25f, kFrame},
-        {0, 10, -20, 0.25f, kFrame},  {3, 3, 0, 0.25f, kFrame},    {0, 10, 0, 0.01f, kFrame},
-        {0, 10, 0, 0.0f, kFrame},     {0, 10, 0, 1.0f, 0.1f},      {-5, 2, 1, 0.5f, 1.0f / 30},
-        {0, 1, 80, 0.25f, kFrame},    {0, 10, 0, 0.25f, 0.0f},     {100, -100, 0, 2.0f, 0.3333f},
+        {0, 10, 0, 0.25f, kFrame},   {10, 0, 0, 0.25f, kFrame}, {0, 10, 5, 0.25f, kFrame},
+        {0, 10, -20, 0.25f, kFrame}, {3, 3, 0, 0.25f, kFrame},  {0, 10, 0, 0.01f, kFrame},
+        {0, 10, 0, 0.0f, kFrame},    {0, 10, 0, 1.0f, 0.1f},    {-5, 2, 1, 0.5f, 1.0f / 30},
+        {0, 1, 80, 0.25f, kFrame},   {0, 10, 0, 0.25f, 0.0f},   {100, -100, 0, 2.0f, 0.3333f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target << " v " << c.velocity << " T "
                                         << c.smooth << " dt " << c.dt);
         glm::vec3 velocity(c.velocity, 0.0f, -c.velocity);
-        const glm::vec3 got =
-            CameraSpring::Step({c.current, 0.0f, -c.current}, {c.target, 0.0f, -c.target}, velocity, c.smooth, c.dt);
+        const glm::vec3 got = CameraSpring::Step({c.current, 0.0f, -c.current}, {c.target, 0.0f, -c.target},
+                                                 velocity, c.smooth, c.dt);
         const Reference want = Spring(c.current, c.target, c.velocity, c.smooth, c.dt);
         EXPECT_NEAR(got.x, want.result, 1e-3);
         EXPECT_NEAR(got.z, -want.result, 1e-3);
@@ -146,7 +146,7 @@ TEST_F(CameraWorld, FollowsLaneChangesAndJumpsWithoutOvershoot) {
     glm::vec3 expected = CameraPosition();
     for (int frame = 0; frame < 120; ++frame) {
         const float t = static_cast<float>(frame) * kFrame;
-        const float x = std::min(t / 0.18f, 1.0f) * 2.5f;                        // lane change right
+        const float x = std::min(t / 0.18f, 1.0f) * 2.5f;  // lane change right
         const float y = t < 0.4f ? 0.0f : std::max(0.0f, 6.0f * std::sin((t - 0.4f) * 4.0f));  // jump
         hero->transform()->SetPosition({x, y, 0.0f});
         const glm::vec3 target = glm::vec3(x, y, 0.0f) + kOrigin;

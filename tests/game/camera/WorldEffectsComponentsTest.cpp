@@ -52,10 +52,8 @@ TEST_F(EffectsWorld, HeightFogFadesWithTheBalloonFlight) {
         float start, end, alpha;
     };
     const Case cases[] = {
-        {25.0f, StatusGame::flyScene, 35.0f, 65.0f, 0.5f},
-        {0.0f, StatusGame::flyScene, 70.0f, 130.0f, 1.0f},
-        {50.0f, StatusGame::flyScene, 0.0f, 30.0f, 0.0f},
-        {80.0f, StatusGame::flyScene, 0.0f, 30.0f, 0.0f},
+        {25.0f, StatusGame::flyScene, 35.0f, 65.0f, 0.5f}, {0.0f, StatusGame::flyScene, 70.0f, 130.0f, 1.0f},
+        {50.0f, StatusGame::flyScene, 0.0f, 30.0f, 0.0f},  {80.0f, StatusGame::flyScene, 0.0f, 30.0f, 0.0f},
         {25.0f, StatusGame::play, 0.0f, 30.0f, 0.0f},  // not flying: left as the last flight step set it
     };
     for (const Case& c : cases) {
@@ -124,7 +122,8 @@ TEST_F(EffectsWorld, CurvedSettingSwitchesTheRenderersBend) {
 }
 
 TEST_F(EffectsWorld, FenceLightCyclesItsColours) {
-    auto red = std::make_shared<Material>(glm::vec4(1, 0, 0, 1)), green = std::make_shared<Material>(glm::vec4(0, 1, 0, 1)),
+    auto red = std::make_shared<Material>(glm::vec4(1, 0, 0, 1)),
+         green = std::make_shared<Material>(glm::vec4(0, 1, 0, 1)),
          yellow = std::make_shared<Material>(glm::vec4(1, 1, 0, 1)), own = std::make_shared<Material>();
     for (bool withYellow : {true, false}) {
         SCOPED_TRACE(withYellow);

@@ -72,7 +72,8 @@ TEST_F(BonusRoadRules, TheBoxGrantsOneOfFourRewardsUpToTheirCapsAndEndsTheRoad) 
     struct Totals {
         int keys, boards, headStarts, boosters;
     };
-    const Totals before{3, Modules::maxHoverboard - 5, Modules::maxHeadstart - 4, Modules::maxScorebooster - 2};
+    const Totals before{3, Modules::maxHoverboard - 5, Modules::maxHeadstart - 4,
+                        Modules::maxScorebooster - 2};
     const Totals after{3 + 15, Modules::maxHoverboard, Modules::maxHeadstart, Modules::maxScorebooster};
     std::array<int, 4> drawn{};
     for (int draw = 0; draw < 40; ++draw) {

@@ -36,10 +36,8 @@ btCollisionShape* MakeShape(const Collider::WorldShape& w, void* storage) {
         case Kind::Capsule: {
             float radius = std::max(w.radius, kMinimumExtent);
             float length = std::max(w.halfLength * 2.0f, 0.0f);
-            if (w.axis == 0)
-                return new (storage) btCapsuleShapeX(radius, length);
-            if (w.axis == 2)
-                return new (storage) btCapsuleShapeZ(radius, length);
+            if (w.axis == 0) return new (storage) btCapsuleShapeX(radius, length);
+            if (w.axis == 2) return new (storage) btCapsuleShapeZ(radius, length);
             return new (storage) btCapsuleShape(radius, length);
         }
     }
@@ -49,11 +47,7 @@ btCollisionShape* MakeShape(const Collider::WorldShape& w, void* storage) {
 }  // namespace
 
 BulletCollider::BulletCollider(Collider& c, BulletScene& s)
-    : collider(&c),
-      transform(c.transform()),
-      scene(&s),
-      id(c.GetInstanceID()),
-      object(&objectStorage_) {
+    : collider(&c), transform(c.transform()), scene(&s), id(c.GetInstanceID()), object(&objectStorage_) {
     object->setUserIndex(kObjectTag);
     object->setUserPointer(this);
 }

@@ -43,7 +43,7 @@ class BulletCollider {
     // The collider reached through a Bullet object (and the compound child index for a body).
     static BulletCollider* Of(const btCollisionObject* object, int childIndex);
 
-    Collider* collider;  // null once unregistered; the record lives until callbacks are over
+    Collider* collider;    // null once unregistered; the record lives until callbacks are over
     Transform* transform;  // the collider's, kept at hand for the sync of every step
     BulletScene* scene;
     uint64_t id;       // the collider's instance id: the stable order of pairs and results

@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/detail/BulletBody.h"
-#include "engine/physics/detail/BulletCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletCollider.h"
 
 namespace engine {
 namespace {
@@ -555,7 +555,7 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
 bool BulletScene::MoveOnly(BulletCollider& slot, uint64_t version) {
     const glm::vec3& center = slot.local.center;
     const Transform& t = *slot.transform;
-    const glm::vec3 position = center != glm::vec3(0.0f)   ? t.TransformPoint(center)
+    const glm::vec3 position = center != glm::vec3(0.0f)  ? t.TransformPoint(center)
                                : t.gameObject()->parent() ? t.position()
                                                           : t.localPosition();
     if (!Finite(position)) return false;

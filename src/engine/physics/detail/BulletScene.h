@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/detail/ContactTracker.h"
 #include "engine/physics/detail/PairFilter.h"
-#include "engine/physics/Physics.h"
 
 namespace engine {
 

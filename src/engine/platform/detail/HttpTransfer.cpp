@@ -255,7 +255,8 @@ void HttpTransfer::Finish(CURLcode result) {
         return;
     }
     if (result == CURLE_FILESIZE_EXCEEDED) {
-        Fail(HttpRequestState::Error, "the answer is longer than " + std::to_string(_answer.MaxBytes()) + " bytes");
+        Fail(HttpRequestState::Error,
+             "the answer is longer than " + std::to_string(_answer.MaxBytes()) + " bytes");
         return;
     }
     std::string error = curl_easy_strerror(result);

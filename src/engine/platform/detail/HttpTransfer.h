@@ -1,9 +1,9 @@
 #pragma once
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
