@@ -5,11 +5,9 @@
 #   - no file outside an engine module includes that module's detail/ (backend) headers;
 #   - every C++ file under src tests bench tools fuzz matches .clang-format (clang-format 14).
 #
-#   tools/check-style.sh            the include check, and the format check once it is enforced
-#   tools/check-style.sh --format   the format check as well, enforced or not
-#
-# The format check is enforced from the one-time reformat of the tree (tools/format.sh) on: that
-# commit sets format_enforced=1 below. Until then it runs only when asked for.
+#   tools/check-style.sh            the include check and the format check
+# The tree was formatted once by tools/format.sh; format_enforced=0 would make the format check
+# run only with --format.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
