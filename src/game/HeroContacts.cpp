@@ -218,7 +218,9 @@ void HeroContacts::OnCollisionEnter(const engine::Collision& collision) {
     // contact is reported (a step late), which lifts the touch out of the feet zone: what lay
     // below the falling hero's feet within the last two steps was landed on.
     const float feetBefore = std::max(feetBefore_[0], feetBefore_[1]);
-    if (hasPoint && runner->checkFalling && other->bounds().max().y <= feetBefore + kLandingSlack)
+    // A roll in the air, and a drop short enough not to count as a fall, come down as fast and
+    // sink as deep: what lay below the feet was landed on for them too.
+    if (hasPoint && other->bounds().max().y <= feetBefore + kLandingSlack)
         local.y = std::min(local.y, kBelowFeet);
     TypeCollider type = Classify(*runner, barrier, *other, hasPoint, point, local);
     runner->typeCollider = static_cast<int>(type);
@@ -280,7 +282,11 @@ void HeroContacts::OnCollisionExit(const engine::Collision& collision) {
     HeroController* runner = Runner();
     if (!runner || !collision.collider || !InPlay()) return;
     if (collision.collider->gameObject()->GetInstanceID() != runner->checkEnterExitCol) return;
-    if (!runner->doneMoveLeftRight || !runner->doneJumpHero || !runner->doneBackHero) return;
+    // A jump runs until it reaches its top, even when a touch of the ground it is leaving has
+    // marked it done (a fast run presses the body into the ground and it touches again as it
+    // lifts): pushing it down then would pin the rising hero to the street.
+    if (!runner->doneMoveLeftRight || !runner->doneJumpHero || !runner->doneBackHero || runner->mesStartJump)
+        return;
     runner->SetRigibodyNormal();
     runner->AddForceHero(kPushAfterLeaving);
     if (runner->isDown || runner->CheckNearGround(kNearGround)) return;

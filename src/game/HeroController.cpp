@@ -530,7 +530,8 @@ bool HeroController::ResetDown(bool addFore, bool checkDown) {
 }
 
 bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {
-    if (InFlightStates() || Flying() || !doneJumpHero) return false;
+    // A rising jump runs even when a touch of the ground it leaves has marked it done.
+    if (InFlightStates() || Flying() || !doneJumpHero || mesStartJump) return false;
     SetRigibodyNormal();
     if (addFore) AddForceHero(pushAfterAction);
     if (!checkDown || CheckNearGround(kNearGround)) return false;

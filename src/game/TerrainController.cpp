@@ -167,7 +167,9 @@ int TerrainController::WantedAlternative(const TerrainInformation& segment) {
         return wanted;
     }
     const int r = engine::Random::Range(0, 100);
-    if (r < segment.percentRan && !alt.empty()) return engine::Random::Range(0, static_cast<int>(alt.size()));
+    const float chance = segment.PercentRanAt(Modules::speedGame, speedGameStart, Modules::maxSpeedGame);
+    if (static_cast<float>(r) < chance && !alt.empty())
+        return engine::Random::Range(0, static_cast<int>(alt.size()));
     return -1;
 }
 

@@ -40,6 +40,9 @@ class TerrainController : public engine::Component, public TrackResumeSource {
     float pointBySpeed = 1.0f;
     float timeChangeSpeed = 3.0f;
     float stepSpeedMove = 0.001f;
+    // The run's start speed: with Modules::maxSpeedGame it spans the speeds over which a
+    // segment's replacement chance moves from percentRan to percentRanTop.
+    float speedGameStart = 0.78f;
     float destanShowMore = 15.0f;
     engine::Ref<engine::Component> poolTerrains;
     float oldSpeedGame = 1.0f;

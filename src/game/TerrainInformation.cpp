@@ -1,5 +1,7 @@
 #include "game/TerrainInformation.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "meta/Modules.h"
 
@@ -39,6 +41,12 @@ void StorePositions(const std::vector<engine::Ref<engine::GameObject>>& objects,
 }
 
 }  // namespace
+
+float TerrainInformation::PercentRanAt(float speedGame, float start, float top) const {
+    if (percentRanTop < 0 || top <= start) return static_cast<float>(percentRan);
+    const float along = std::clamp((speedGame - start) / (top - start), 0.0f, 1.0f);
+    return static_cast<float>(percentRan) + along * static_cast<float>(percentRanTop - percentRan);
+}
 
 void TerrainInformation::GetStart() {
     if (collected_) return;

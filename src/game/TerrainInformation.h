@@ -19,6 +19,10 @@ class TerrainInformation : public engine::Component {
     float lengthTerrain = 5.0f;
     std::vector<std::string> listTerrainRan;
     int percentRan = 0;
+    // The replacement chance at the top speed; between the run's start speed and the cap the
+    // chance moves linearly from percentRan to this, so a faster run meets its denser
+    // alternatives more often. -1: percentRan at every speed.
+    int percentRanTop = -1;
     bool supportMenu = true;
     ObjectRef objectTwoSide;
     ObjectRef containDisplays, containInsteads;
@@ -33,6 +37,10 @@ class TerrainInformation : public engine::Component {
     int typeReset = 0;
     bool startReset = false;
     int handelPerTime = 10;
+
+    // The replacement chance in percent at this world speed, `start` and `top` being the run's
+    // start speed and its cap.
+    float PercentRanAt(float speedGame, float start, float top) const;
 
     // Collects the segment's objects and their local positions; once per instance, when built.
     void GetStart();

@@ -251,6 +251,38 @@ TEST_F(HeroContactsTest, LeavingARoofFallsOnlyFromHigh) {
     }
 }
 
+// A jump that starts just before the seam between two pieces of street: the body, pressed into
+// the street by the landing push, touches the next piece as it lifts and leaves the first. Those
+// touches must not end the jump and push the rising hero back down.
+TEST_F(HeroContactsTest, AJumpOverTheSeamOfTwoStreetPiecesRisesFully) {
+    Modules::speedGame = Modules::maxSpeedGame;
+    const float top = 1.0f, speed = 58.0f;
+    for (float seam : {0.6f, 1.0f, 1.5f, 2.5f}) {
+        SCOPED_TRACE(seam);
+        GameObject* near =
+            Block("Street", "QRX-Terrain", {0.0f, top - 0.5f, seam - 20.0f}, {15.0f, 1.0f, 40.0f});
+        GameObject* far =
+            Block("Street", "QRX-Terrain", {0.0f, top - 0.5f, seam + 20.0f}, {15.0f, 1.0f, 40.0f});
+        heroObject->transform()->SetPosition({0.0f, top + 0.05f, 0.0f});
+        hero->ReStart();
+        ASSERT_TRUE(StepUntil([&] { return hero->checkEnterExitCol == near->GetInstanceID(); }, 120));
+        hero->JumpHero();
+        float peak = 0.0f;
+        for (int i = 0; i < 60 && hero->mesStartJump; ++i) {
+            for (GameObject* piece : {near, far})
+                piece->transform()->SetPosition(piece->transform()->position() +
+                                                glm::vec3(0.0f, 0.0f, -speed * kFrame));
+            Step();
+            peak = std::max(peak, HeroPosition().y - top);
+        }
+        // The rise starts from the pressed-in body, a little below the street's top.
+        EXPECT_GT(peak, tuning.jumpNormalHeight - 0.2f) << "a low barrier (1.5 high) is cleared with room";
+        Object::Destroy(near);
+        Object::Destroy(far);
+        Step(2);
+    }
+}
+
 class HeroPickUpTest : public HeroContactsTest {
   protected:
     void SetUp() override {

@@ -11,6 +11,8 @@ namespace Korvane::Dashvale {
 namespace {
 
 constexpr float kTolerance = 0.02f;
+// A physics step's rounding of the body's downward speed.
+constexpr float kSpeedTolerance = 0.5f;
 
 }  // namespace
 
@@ -22,12 +24,23 @@ RouteSearch::State HeroReading::Read(const HeroController& hero, const HeroMotio
     const float vy = body ? body->velocity().y : 0.0f;
 
     rollFrames_ = hero.isDown ? (wasRolling_ ? rollFrames_ + 1 : 0) : 0;
+    if (!hero.isDown)
+        slamming_ = false;
+    else if (!wasRolling_)
+        slamming_ = true;
+    else if (wasMoving_ && !hero.mesStartMove)
+        slamming_ = false;
     wasRolling_ = hero.isDown;
+    wasMoving_ = hero.mesStartMove;
     if (hero.isDown) s.roll = std::max(1, motion.rollFrames() - rollFrames_);
 
     ReadLanes(hero, motion, p.x, s);
-    ReadHeight(hero, motion, hero.isDown ? pushRoll : pushAction, gravity, p.y, vy, s);
-    if (hero.isDown && s.mode == RouteSearch::Mode::fall) s.mode = RouteSearch::Mode::slam;
+    // A roll in the air slams the body down with the roll's push, but a lane change that ends
+    // after it gives the body the gentler action push again, and pushes given between two
+    // physics steps add up: the body's speed tells which fall it is in, once physics has run.
+    const bool slam = hero.isDown && (-vy >= pushRoll - kSpeedTolerance || (slamming_ && -vy < pushAction));
+    ReadHeight(hero, motion, slam ? pushRoll : pushAction, gravity, p.y, vy, s);
+    if (slam && s.mode == RouteSearch::Mode::fall) s.mode = RouteSearch::Mode::slam;
     idle_ = s.mode == RouteSearch::Mode::ground && s.laneFrom == s.laneTo && s.roll == 0;
     return s;
 }

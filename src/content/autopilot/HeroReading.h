@@ -24,6 +24,10 @@ class HeroReading {
                     float vy, RouteSearch::State& s) const;
 
     bool wasRolling_ = false;
+    // The roll's slam still drives the fall: a lane change ending after it gives the body the
+    // action's push again (in physics, a step later than the frame that reads it).
+    bool slamming_ = false;
+    bool wasMoving_ = false;
     int rollFrames_ = 0;
     bool idle_ = true;
 };

@@ -52,6 +52,8 @@ TerrainController* Track(engine::GameObject& camera) {
     const TrackTuning tuning = TrackTuning::LoadDefault();
     track->numEditSpeed = tuning.world.numEditSpeed;
     track->stepSpeedMove = tuning.world.stepSpeedMove;
+    track->timeChangeSpeed = tuning.world.timeChangeSpeed;
+    track->speedGameStart = tuning.world.speedGameStart;
     track->maxShowTerrainFront = track->originMaxShowFront = TrackStage::kSegmentsAhead;
     track->maxShowTerrainBack = track->originMaxShowBack = TrackStage::kSegmentsAhead;
     if (!HaveTrackData()) {

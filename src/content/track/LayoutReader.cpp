@@ -258,8 +258,14 @@ std::optional<TrackSegment> LayoutReader::ReadSegment(const JsonValue& value, si
             e.Error("percentRan " + std::to_string(*percent) + " is outside 0..100; " +
                     std::to_string(segment.percentRan) + " is used");
     }
-    if (segment.percentRan > 0 && segment.listTerrainRan.empty())
-        e.Warning("percentRan is " + std::to_string(segment.percentRan) +
+    if (std::optional<int> percent = e.Integer("percentRanTop")) {
+        segment.percentRanTop = std::clamp(*percent, 0, 100);
+        if (segment.percentRanTop != *percent)
+            e.Error("percentRanTop " + std::to_string(*percent) + " is outside 0..100; " +
+                    std::to_string(segment.percentRanTop) + " is used");
+    }
+    if (std::max(segment.percentRan, segment.percentRanTop) > 0 && segment.listTerrainRan.empty())
+        e.Warning("percentRan is " + std::to_string(std::max(segment.percentRan, segment.percentRanTop)) +
                   " but there is no alternative to draw");
     segment.supportMenu = e.Bool("supportMenu").value_or(true);
 

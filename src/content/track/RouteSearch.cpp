@@ -168,6 +168,14 @@ std::optional<float> RouteSearch::Advance(State& s, float y) const {
     if (s.laneFrom != s.laneTo && _motion.LaneOffset(++s.laneK) >= _motion.laneSpacing()) {
         s.laneFrom = s.laneTo;
         s.laneK = 0;
+        // Arriving in the new lane after a roll in the air stops the body and gives it the
+        // action's push again: the slam turns into a fall from here at the gentler push. (A
+        // jump's own fall keeps its speed: the jump is not over until it lands.)
+        if (s.mode == Mode::slam) {
+            s.mode = Mode::fall;
+            s.y0 = y;
+            s.tau = 0;
+        }
     }
     switch (s.mode) {
         case Mode::ground:

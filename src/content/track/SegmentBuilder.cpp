@@ -502,6 +502,7 @@ GameObject* SegmentBuilder::Build(const TrackSegment& s, const TrackTheme::Palet
     info->lengthTerrain = s.lengthTerrain;
     info->listTerrainRan = s.listTerrainRan;
     info->percentRan = s.percentRan;
+    info->percentRanTop = s.percentRanTop;
     info->supportMenu = s.supportMenu;
     Ground(root, s, palette);
     Street(root, s, palette);

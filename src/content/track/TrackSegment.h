@@ -14,7 +14,8 @@ struct TrackSegment {
     std::string codeTerrain;
     float lengthTerrain = 0.0f;
     std::vector<std::string> listTerrainRan;
-    int percentRan = 0;
+    int percentRan = 0;      // the replacement chance at the start speed
+    int percentRanTop = -1;  // at the top speed (-1: percentRan); in between it moves with the speed
     bool supportMenu = true;
     std::vector<LayoutObject> displays;
     std::vector<LayoutObject> insteads;

@@ -80,7 +80,8 @@ TrackTuning TrackTuning::Load(const std::string& file) {
                 {"frameRate", &w.frameRate, true},
                 {"speedGameStart", &w.speedGameStart, true},
                 {"maxSpeedGame", &w.maxSpeedGame, true},
-                {"stepSpeedMove", &w.stepSpeedMove, false}},
+                {"stepSpeedMove", &w.stepSpeedMove, false},
+                {"timeChangeSpeed", &w.timeChangeSpeed, true}},
                report);
     if (w.gravity >= 0.0f) {
         w.gravity = World{}.gravity;

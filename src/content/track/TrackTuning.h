@@ -34,6 +34,9 @@ class TrackTuning {
         float speedGameStart = 0.78f;  // speedGame at a run's start
         float maxSpeedGame = 1.5f;     // its cap (it may end one step above)
         float stepSpeedMove = 0.001f;  // one growth step
+        // Seconds of play between two growth steps: 720 steps of 0.4 s bring the start speed to
+        // the cap after 4.8 minutes.
+        float timeChangeSpeed = 0.4f;
     };
 
     Hero hero;

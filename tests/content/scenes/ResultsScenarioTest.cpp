@@ -13,7 +13,16 @@ namespace {
 
 using NetWork::JsonValue;
 
-class ResultsScenario : public scenetest::GameFixture {};
+class ResultsScenario : public scenetest::GameFixture {
+  protected:
+    // The same draws every time, whichever tests ran before: a mystery box picked up on the way
+    // would open its own page before the results.
+    Korvane::Dashvale::GameHost::Options HostOptions() override {
+        Korvane::Dashvale::GameHost::Options options = GameFixture::HostOptions();
+        options.seed = 20270103;
+        return options;
+    }
+};
 
 // The shipped scenario: a run ended by the autopilot, the continue declined, the results page,
 // double coins, home.

@@ -66,16 +66,18 @@ const TrackSegment& SegmentOf(const std::string& code) {
 // What may stand at a place of the theme: its segment or one of the alternatives.
 std::vector<const TrackSegment*> Candidates(const std::string& code) {
     std::vector<const TrackSegment*> out = {&SegmentOf(code)};
-    if (out[0]->percentRan > 0)
+    if (std::max(out[0]->percentRan, out[0]->percentRanTop) > 0)
         for (const std::string& alt : out[0]->listTerrainRan) out.push_back(&SegmentOf(alt));
     return out;
 }
 
-// How likely each segment stands at a place: the draw the track makes when it places one.
-std::vector<std::pair<const TrackSegment*, double>> Chances(const std::string& code) {
+// How likely each segment stands at a place: the draw the track makes when it places one, at
+// the start speed or at the top speed.
+std::vector<std::pair<const TrackSegment*, double>> Chances(const std::string& code, bool top = false) {
     const TrackSegment& s = SegmentOf(code);
-    if (s.percentRan == 0 || s.listTerrainRan.empty()) return {{&s, 1.0}};
-    const double swap = s.percentRan / 100.0;
+    const int percent = top && s.percentRanTop >= 0 ? s.percentRanTop : s.percentRan;
+    if (percent == 0 || s.listTerrainRan.empty()) return {{&s, 1.0}};
+    const double swap = percent / 100.0;
     std::vector<std::pair<const TrackSegment*, double>> out = {{&s, 1.0 - swap}};
     for (const std::string& alt : s.listTerrainRan)
         out.push_back({&SegmentOf(alt), swap / static_cast<double>(s.listTerrainRan.size())});
@@ -277,6 +279,24 @@ TEST(TrackContent, EachThemeTeachesThenTests) {
         EXPECT_LT(early, middle) << t->name;
         EXPECT_LT(middle, late) << t->name;
         EXPECT_LE(density[0], early) << t->name << ": the first segment is among the sparsest";
+    }
+}
+
+// A fast run draws the dense alternatives of the early segments more often: a pass through
+// the theme holds more obstacles per 100 units at the top speed than at the start.
+TEST(TrackContent, SelectionGetsDenserWithSpeed) {
+    for (const TrackTheme* t : Themes(false)) {
+        auto perHundred = [&](bool top) {
+            double obstacles = 0.0, length = 0.0;
+            for (const std::string& code : t->listTerrain)
+                for (auto [segment, chance] : Chances(code, top)) {
+                    obstacles += chance * Expected(*segment, IsCountedObstacle);
+                    length += chance * segment->lengthTerrain;
+                }
+            return 100.0 * obstacles / length;
+        };
+        const double start = perHundred(false), top = perHundred(true);
+        EXPECT_GT(top, start * 1.05) << t->name << ": " << start << " at the start, " << top << " at the top";
     }
 }
 

@@ -57,7 +57,8 @@ std::vector<Named> Values(const TrackTuning& t) {
             {"world.frameRate", w.frameRate},
             {"world.speedGameStart", w.speedGameStart},
             {"world.maxSpeedGame", w.maxSpeedGame},
-            {"world.stepSpeedMove", w.stepSpeedMove}};
+            {"world.stepSpeedMove", w.stepSpeedMove},
+            {"world.timeChangeSpeed", w.timeChangeSpeed}};
 }
 
 std::vector<Named> Values(const HeroTuning& t) {

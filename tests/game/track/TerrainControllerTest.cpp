@@ -56,6 +56,28 @@ TEST_F(TrackWorld, ASegmentWithoutAChanceIsNeverReplacedAndOneWithFullChanceIs) 
     EXPECT_EQ(Code(track->listShowTerrain[0]), "A6") << "with every chance, the hidden alternative comes";
 }
 
+// The chance of a replacement follows the world speed from percentRan at the start to
+// percentRanTop at the cap: a sparse segment is never swapped at the start and always at the top.
+TEST_F(TrackWorld, TheReplacementChanceMovesWithTheSpeed) {
+    std::vector<Seg> theme = Plain('A', 8);
+    theme[0].alts = {"A6"};
+    Theme(theme);
+    auto* first = pools->listUseTerrain[0].listTerrain[0]->GetComponent<TerrainInformation>();
+    first->percentRanTop = 100;
+    const struct {
+        float speedGame;
+        const char* front;
+    } cases[] = {{0.78f, "A0"}, {0.5f, "A0"}, {Modules::maxSpeedGame, "A6"}, {9.0f, "A6"}};
+    for (const auto& c : cases) {
+        for (int tries = 0; tries < 20; ++tries) {
+            Modules::speedGame = c.speedGame;
+            track->ResetTerrain();
+            ASSERT_EQ(Code(track->listShowTerrain[0]), c.front) << "speedGame " << c.speedGame;
+        }
+    }
+    EXPECT_FLOAT_EQ(first->PercentRanAt(1.14f, 0.78f, 1.5f), 50.0f) << "half way, half the chance";
+}
+
 TEST_F(TrackWorld, AWantedAlternativeOnTheTrackGivesWayToThePlainSegment) {
     // A3 is wanted at the first place, but it stands among the next four: it may not be used.
     std::vector<Seg> theme = Plain('A', 6);
