@@ -119,6 +119,8 @@ const RouteSearch& Autopilot::SearchFor(const HeroController& hero, float worldS
     RouteOptions options;
     options.behindMargin = kBehindTrain + worldSpeed / tuning_.world.frameRate;
     search_ = std::make_unique<RouteSearch>(t, worldSpeed, options);
+    options.plainFalls = true;
+    plainSearch_ = std::make_unique<RouteSearch>(t, worldSpeed, options);
     ++searchMade_;
     searchSpeed_ = worldSpeed;
     searchPower_ = power;
@@ -150,7 +152,7 @@ void Autopilot::Steer(const Scene& scene) {
     if (crash_) return SteerIntoObstacle(scene);
     sincePlan_ = 0;
     plannedWith_ = searchMade_;
-    const RouteResult plan = PlanFrom(hero, search, state);
+    const RouteResult plan = PlanWithPlainFalls(hero, search, state);
     cornered_ = !plan.reached.empty() && !plan.reached[0];
     if (!plan.reached.empty() && !plan.reached[0] && NearEnd(plan, speed) && BoardAtHand()) {
         if (finger_.DoubleTap()) ++report_.boards;
@@ -158,6 +160,18 @@ void Autopilot::Steer(const Scene& scene) {
     }
     if (plan.route.empty() || plan.route.front().z > live_.heroZ() + 1e-3f) return;
     Swipe(plan.route.front().command);
+}
+
+// A route whose falls the live body follows exactly when there is one; any route otherwise.
+RouteResult Autopilot::PlanWithPlainFalls(const HeroController& hero, const RouteSearch& search,
+                                          const RouteSearch::State& state) {
+    if (plainSearch_) {
+        const AutopilotReport before = report_;
+        RouteResult plain = PlanFrom(hero, *plainSearch_, state);
+        if (!plain.reached.empty() && plain.reached[0]) return plain;
+        report_ = before;  // one plan, as the report counts them
+    }
+    return PlanFrom(hero, search, state);
 }
 
 RouteResult Autopilot::PlanFrom(const HeroController& hero, const RouteSearch& search,

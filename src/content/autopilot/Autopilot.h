@@ -54,6 +54,8 @@ class Autopilot {
     bool Swipe(char command);
     RouteResult PlanFrom(const HeroController& hero, const RouteSearch& search,
                          const RouteSearch::State& state);
+    RouteResult PlanWithPlainFalls(const HeroController& hero, const RouteSearch& search,
+                                   const RouteSearch::State& state);
     void Land(const HeroController& hero, RouteSearch::State& state) const;
     bool NearEnd(const RouteResult& plan, float speed) const;
     static bool BoardAtHand();
@@ -63,6 +65,7 @@ class Autopilot {
     HeroReading reading_;
     AutopilotFinger finger_;
     std::unique_ptr<RouteSearch> search_;
+    std::unique_ptr<RouteSearch> plainSearch_;  // the same, keeping to falls that go as planned
     float searchSpeed_ = -1.0f;
     bool searchPower_ = false;
     bool crash_ = false;

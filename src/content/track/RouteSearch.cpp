@@ -151,6 +151,7 @@ bool RouteSearch::Command(State& s, char command, float y) const {
             return true;
         case 'D':
             if (s.roll > 0) return false;
+            if (_options.plainFalls && s.mode != Mode::ground && s.laneFrom != s.laneTo) return false;
             s.roll = std::min(_motion.rollFrames(), kMaxCounter);
             if (s.mode != Mode::ground) {  // in the air a roll slams the hero down
                 s.mode = Mode::slam;
@@ -172,6 +173,7 @@ std::optional<float> RouteSearch::Advance(State& s, float y) const {
         // action's push again: the slam turns into a fall from here at the gentler push. (A
         // jump's own fall keeps its speed: the jump is not over until it lands.)
         if (s.mode == Mode::slam) {
+            if (_options.plainFalls) return std::nullopt;
             s.mode = Mode::fall;
             s.y0 = y;
             s.tau = 0;

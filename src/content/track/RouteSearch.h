@@ -44,6 +44,11 @@ struct RouteOptions {
     // Kept clear behind the end of something the hero may stand on (a train) when coming at it
     // from the side: a lane change in behind a train that has just gone by.
     float behindMargin = 0.0f;
+    // Leaves out the moves whose fall the live body may take at another speed than the search's:
+    // a roll in the air while changing lanes, and a lane change that ends during a roll's slam
+    // (the pushes of the two may add up or replace each other within one physics step). A player
+    // who can choose keeps to falls that go as planned.
+    bool plainFalls = false;
 };
 
 // Whether the hero can get through a course at one world speed: a search over every sequence

@@ -46,44 +46,44 @@ class TopSpeed : public scenetest::GameFixture {
 };
 
 // The world speed grows one step every timeChangeSpeed seconds of play: the main scene's track
-// takes its step time from the tuning file, so that five minutes of play reach the cap.
+// takes its step time from the tuning file, so that five minutes of play reach the cap. Flights
+// and the bonus road are not play; the clock counts play only.
 TEST_F(TopSpeed, FiveMinutesOfPlayBringTheWorldToItsTopSpeed) {
-    Launch();
+    LaunchToMenu();
+    Modules::totalSkis = 200;  // the autopilot's fallback keeps the run going for the whole five minutes
+    StartRun();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
+    ASSERT_NE(track, nullptr);
+    EXPECT_FLOAT_EQ(track->timeChangeSpeed, 0.4f);
+    EXPECT_LT(Modules::speedGame, 0.8f) << "a run starts slow";
+
+    Autopilot pilot;
+    float play = 0.0f, atTwoMinutes = 0.0f;
+    for (int frame = 0; play < 300.0f && Autopilot::RunOn() && frame < 60 * 60 * 10; ++frame) {
+        if (Modules::statusGame == StatusGame::play) {
+            play += kDt;
+            if (atTwoMinutes == 0.0f && play >= 120.0f) atTwoMinutes = Modules::speedGame;
+        }
+        pilot.BeforeFrame(kDt);
+        Step();
+    }
+    pilot.Observe();
+    ASSERT_GE(play, 300.0f) << "the run ended: " << pilot.report().ToJson().Dump();
+    EXPECT_GT(atTwoMinutes, 1.0f) << "after two minutes of play it is clearly faster";
+    EXPECT_LT(atTwoMinutes, 1.45f) << "but not yet at the top";
+
+    // The dump a scenario would write at that moment.
     std::ostringstream out;
     ScenarioRunner runner(host->world(), out, kDt);
     host->AttachScenario(runner, kDt);
     std::string error;
-    // Hoverboards in stock: the autopilot's fallback keeps the run going for the whole five minutes.
-    const char* script = R"([
-        {"do": "waitScene", "name": "MainGame"},
-        {"do": "wait", "seconds": 1},
-        {"do": "set", "field": "Modules.gameGuide", "value": "NO"},
-        {"do": "set", "field": "Modules.bonusFirst", "value": 1},
-        {"do": "set", "field": "Modules.totalSkis", "value": 200},
-        {"do": "tap", "x": 240, "y": 668},
-        {"do": "wait", "seconds": 2},
-        {"do": "dump"},
-        {"do": "autopilot", "seconds": 120},
-        {"do": "dump"},
-        {"do": "autopilot", "seconds": 178},
-        {"do": "dump"}
-    ])";
-    ASSERT_TRUE(runner.RunText(script, error)) << error;
-    auto* track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
-    ASSERT_NE(track, nullptr);
-    EXPECT_FLOAT_EQ(track->timeChangeSpeed, 0.4f);
-
-    std::vector<double> speeds;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        if (auto dump = JsonValue::Parse(line))
-            if (const JsonValue* speed = dump->Find("Modules.speedGame")) speeds.push_back(speed->AsNumber());
-    ASSERT_EQ(speeds.size(), 3u) << out.str();
-    EXPECT_LT(speeds[0], 0.8) << "a run starts slow";
-    EXPECT_GT(speeds[1], 1.0) << "after two minutes it is clearly faster";
-    EXPECT_LT(speeds[1], 1.45) << "but not yet at the top";
-    EXPECT_GE(speeds[2], 1.45) << "five minutes of play (two in the start animation and the waits)";
-    EXPECT_LE(speeds[2], Modules::maxSpeedGame + 0.001 + 1e-4);
+    ASSERT_TRUE(runner.RunText(R"([{"do": "dump"}])", error)) << error;
+    auto dump = JsonValue::Parse(out.str());
+    ASSERT_TRUE(dump) << out.str();
+    const double speed = dump->Find("Modules.speedGame")->AsNumber();
+    EXPECT_GE(speed, 1.45);
+    EXPECT_LE(speed, Modules::maxSpeedGame + 0.001 + 1e-4);
 }
 
 // At the top speed from the first segment, with no hoverboard to fall back on, the autopilot

@@ -19,7 +19,7 @@ class ResultsScenario : public scenetest::GameFixture {
     // would open its own page before the results.
     Korvane::Dashvale::GameHost::Options HostOptions() override {
         Korvane::Dashvale::GameHost::Options options = GameFixture::HostOptions();
-        options.seed = 20270103;
+        options.seed = 20270104;
         return options;
     }
 };
