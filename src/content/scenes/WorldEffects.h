@@ -18,10 +18,10 @@ class WorldEffects {
     // The run's pose, high and far enough behind the runner that the follow's lag in a double
     // lane change at the top speed, a jump or a take-off keeps the whole runner in the
     // picture, and low enough in the picture that the top band stays free for the interface.
-    static constexpr glm::vec3 kOriginPoint{0.0f, 12.0f, -17.0f};
-    static constexpr glm::vec3 kOriginAngle{21.0f, 0.0f, 0.0f};
+    static constexpr glm::vec3 kOriginPoint{0.0f, 13.0f, -18.5f};
+    static constexpr glm::vec3 kOriginAngle{22.0f, 0.0f, 0.0f};
     // Vertical, degrees: a portrait screen needs a wide view for three lanes and the lag.
-    static constexpr float kFieldOfView = 70.0f;
+    static constexpr float kFieldOfView = 72.0f;
     // The main page's pose: lower and nearer, the hero standing in the middle of the picture.
     static constexpr glm::vec3 kMenuPoint{0.0f, 4.0f, -7.0f};
     static constexpr glm::vec3 kMenuAngle{6.0f, 0.0f, 0.0f};
