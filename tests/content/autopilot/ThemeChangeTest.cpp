@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/autopilot/Autopilot.h"
+#include "content/autopilot/ContinueOffer.h"
 #include "content/scenes/GameFixture.h"
 #include "engine/render/Camera.h"
 #include "game/TerrainController.h"
@@ -17,7 +18,8 @@ namespace {
 // Two minutes of a normal run under the autopilot, from a first start: the track's own rules
 // (each theme's list ends on a balloon that flies to another scene) bring a new theme within
 // the two minutes, whatever the draws of the seed. Whether the autopilot lives through the two
-// minutes is its own tests' business; a run that ends before a second theme fails here.
+// minutes is its own tests' business: a crash past the boards takes the continue offer, as a
+// player would, and a run that still ends before a second theme fails here.
 class ThemeChange : public scenetest::GameFixture, public ::testing::WithParamInterface<int> {
   protected:
     GameHost::Options HostOptions() override {
@@ -39,7 +41,12 @@ TEST_P(ThemeChange, TwoMinutesOfAutopilotMeetAtLeastTwoThemes) {
     Autopilot pilot;
     float t = 0.0f;
     // Until the second theme comes (the rest of the two minutes would prove nothing more).
-    for (; t < 120.0f && met.size() < 2 && Autopilot::RunOn(); t += kDt) {
+    int continues = 0;
+    for (; t < 120.0f && met.size() < 2; t += kDt) {
+        if (TakeContinue())
+            ++continues;
+        else if (!Autopilot::RunOn())
+            break;
         pilot.BeforeFrame(kDt);
         Step();
         const int theme = track->indexScenesNow;
@@ -52,7 +59,8 @@ TEST_P(ThemeChange, TwoMinutesOfAutopilotMeetAtLeastTwoThemes) {
     pilot.Observe();
     std::sort(met.begin(), met.end());
     met.erase(std::unique(met.begin(), met.end()), met.end());
-    EXPECT_GE(met.size(), 2u) << "themes met:" << changes << " (the run lasted " << t << " s)"
+    EXPECT_GE(met.size(), 2u) << "themes met:" << changes << " (the run lasted " << t << " s, " << continues
+                              << " continues)"
                               << " " << pilot.report().ToJson().Dump();
 }
 

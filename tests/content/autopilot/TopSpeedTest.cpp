@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/autopilot/Autopilot.h"
+#include "content/autopilot/ContinueOffer.h"
 #include "content/scenes/GameFixture.h"
 #include "game/ScenarioRunner.h"
 #include "game/TerrainController.h"
@@ -50,7 +51,7 @@ class TopSpeed : public scenetest::GameFixture {
 // and the bonus road are not play; the clock counts play only.
 TEST_F(TopSpeed, FiveMinutesOfPlayBringTheWorldToItsTopSpeed) {
     LaunchToMenu();
-    Modules::totalSkis = 200;  // the autopilot's fallback keeps the run going for the whole five minutes
+    Modules::totalSkis = 200;  // the autopilot's fallback when its plan sees a crash coming
     StartRun();
     ASSERT_FALSE(HasFatalFailure());
     auto* track = dynamic_cast<TerrainController*>(Modules::terrainController.get());
@@ -60,7 +61,12 @@ TEST_F(TopSpeed, FiveMinutesOfPlayBringTheWorldToItsTopSpeed) {
 
     Autopilot pilot;
     float play = 0.0f, atTwoMinutes = 0.0f;
-    for (int frame = 0; play < 300.0f && Autopilot::RunOn() && frame < 60 * 60 * 10; ++frame) {
+    int continues = 0;
+    for (int frame = 0; play < 300.0f && frame < 60 * 60 * 10; ++frame) {
+        if (TakeContinue())
+            ++continues;
+        else if (!Autopilot::RunOn())
+            break;
         if (Modules::statusGame == StatusGame::play) {
             play += kDt;
             if (atTwoMinutes == 0.0f && play >= 120.0f) atTwoMinutes = Modules::speedGame;
@@ -69,7 +75,8 @@ TEST_F(TopSpeed, FiveMinutesOfPlayBringTheWorldToItsTopSpeed) {
         Step();
     }
     pilot.Observe();
-    ASSERT_GE(play, 300.0f) << "the run ended: " << pilot.report().ToJson().Dump();
+    ASSERT_GE(play, 300.0f) << "the run ended after " << continues
+                            << " continues: " << pilot.report().ToJson().Dump();
     EXPECT_GT(atTwoMinutes, 1.0f) << "after two minutes of play it is clearly faster";
     EXPECT_LT(atTwoMinutes, 1.45f) << "but not yet at the top";
 
@@ -88,8 +95,10 @@ TEST_F(TopSpeed, FiveMinutesOfPlayBringTheWorldToItsTopSpeed) {
 
 // At the top speed from the first segment, with no hoverboard to fall back on, the autopilot
 // alone gets through a minute on most seeds: the route proof passes every segment at this
-// speed, so a crash is the autopilot's reading of the live track, not the layout.
-TEST_F(TopSpeed, DISABLED_TheAutopilotSurvivesAMinuteAtTheTopSpeedOnMostSeeds) {
+// speed, so a crash is the autopilot's reading of the live track, not the layout. Each seed's
+// outcome is deterministic but chaotic: a change to the speed, the content or the steering
+// reshuffles which seeds crash, so the bar is most seeds, not all.
+TEST_F(TopSpeed, TheAutopilotSurvivesAMinuteAtTheTopSpeedOnMostSeeds) {
     int survived = 0;
     std::string crashes;
     for (seed = 1; seed <= 10; ++seed) {

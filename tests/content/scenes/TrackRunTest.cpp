@@ -75,7 +75,9 @@ TEST_F(TrackRun, AMinuteOfRunningKeepsTheTrackContinuousAndRecyclesIt) {
     Modules::useSkis = false;
     // About 30 units a second over segments of 30 to 60 units.
     EXPECT_GT(recycled, 20);
-    EXPECT_LE(restarts, 5);
+    // The world speeds up within the minute (the curve reaches the cap after five minutes), so
+    // the blind pattern falls off a roof or a ramp a few times more than at a constant speed.
+    EXPECT_LE(restarts, 8);
     RecordProperty("restarts", restarts);
 }
 
