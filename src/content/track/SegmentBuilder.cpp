@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "content/models/PickupModels.h"
+#include "content/track/TunnelRoof.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -330,6 +331,9 @@ void Tunnel(GameObject* o, const LayoutObject& e, const TrackTheme::Palette& p) 
     Look(top, engine::Mesh::Box({w + 2.0f, roof, len}, Shade(p.buildings, 0.5f)));
     Box(top, {w, roof, len});
     Barrier(top, TypeBarrier::neverFall, true)->parentBarrier = o;
+    auto* cutAway = top->AddComponent<TunnelRoof>();
+    cutAway->halfLength = len / 2;
+    cutAway->halfHeight = roof / 2;
     engine::MeshBuilder walls;
     for (float side : {-1.0f, 1.0f})
         walls.AddBox({side * (w / 2 + 0.5f), clear / 2, 0.0f}, {1.0f, clear, len}, Shade(p.buildings, 0.45f));
