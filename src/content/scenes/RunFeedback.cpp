@@ -70,6 +70,9 @@ engine::Text* Label(engine::GameObject* hud) {
     setup.localized = false;  // a count, the same in every language
     engine::Text* label =
         UiKit::Label(hud, "StreakCue", UiRect::At({0.5f, 1.0f}, {0.0f, -230.0f}, {200.0f, 64.0f}), setup);
+    // "×1000" fits the box at full size: a cue laid out once per count, not searched for a size
+    // (each size tried asks the font for every glyph again).
+    label->resizeTextForBestFit = false;
     label->gameObject()->SetActive(false);
     return label;
 }

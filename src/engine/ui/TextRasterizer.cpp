@@ -58,6 +58,18 @@ void Composite(const uint8_t* base, int w, int h, size_t rowStride, size_t pixel
 
 }  // namespace
 
+bool TextRasterizer::DrawDigits(FontFace& face, const TextLayout& layout, const TextRun& run, int x, int top,
+                                std::vector<uint8_t>& rgba) {
+    if (run.rtl() || !DigitGlyphs::IsDigits(utf8_)) return false;
+    const DigitGlyphs* digits = face.Digits(layout.pixelSize);
+    if (!digits || !digits->usable()) return false;
+    int w = 0, h = 0;
+    digits->Coverage(utf8_, coverage_, w, h);
+    Composite(coverage_.data(), w, h, static_cast<size_t>(w), 1, x, top, run.color, layout.width,
+              layout.height, rgba.data());
+    return true;
+}
+
 bool TextRasterizer::Render(const TextLayout& layout, std::vector<uint8_t>& rgba) {
     rgba.clear();
     if (layout.width <= 0 || layout.height <= 0) return false;
@@ -71,6 +83,7 @@ bool TextRasterizer::Render(const TextLayout& layout, std::vector<uint8_t>& rgba
             if (!font) continue;
             TextShaper::RunUtf8(layout, run, utf8_);
             const int top = line.top + line.ascent - TTF_FontAscent(font);
+            if (DrawDigits(*run.face, layout, run, line.x + run.x, top, rgba)) continue;
             SDL_Surface* surface = TTF_RenderUTF8_Blended(font, utf8_.c_str(), white);
             if (!surface) continue;  // only spaces, or an error: nothing to draw either way
             SDL_Surface* argb = surface;

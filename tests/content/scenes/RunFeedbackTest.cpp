@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ScenarioRunner.h"
 #include "meta/Modules.h"
 #include "net/JsonValue.h"
@@ -25,6 +27,7 @@ class RunFeedbackRun : public scenetest::GameFixture {
         glm::vec3 camera{0.0f};
         int shakes = 0, dust = 0, cues = 0;
         bool dustFlew = false;
+        float widestCue = 0.0f, cueBox = 0.0f;  // canvas units
     };
 
     GameHost::Options HostOptions() override {
@@ -89,6 +92,14 @@ class RunFeedbackRun : public scenetest::GameFixture {
             outcome.shakes = feedback->shakes();
             outcome.dust = feedback->dustPuffs();
             outcome.cues = feedback->streakCues();
+            // The cue is drawn at its full size, never shrunk: its longest count must fit its box.
+            if (engine::Text* label = feedback->streakLabel.get()) {
+                const std::string shown = label->text;
+                label->text = "×1000";
+                outcome.widestCue = label->preferredWidth();
+                outcome.cueBox = label->rectTransform()->placement().size.x;
+                label->text = shown;
+            }
         }
         if (engine::GameObject* camera = host->world().activeScene().FindRoot("Main Camera"))
             outcome.camera = camera->transform()->position();
@@ -107,6 +118,8 @@ TEST_F(RunFeedbackRun, PlaysAtEveryLevelButTheLowestAndChangesNothingOfTheRun) {
     EXPECT_EQ(high.shakes, 1) << "the crash shakes the camera";
     EXPECT_GT(high.dust, 3) << "landings raise dust";
     EXPECT_GT(high.cues, 0) << "twenty seconds of coins make a streak";
+    EXPECT_GT(high.widestCue, 0.0f);
+    EXPECT_LE(high.widestCue, high.cueBox) << "a four-digit streak fits the cue at full size";
     EXPECT_EQ(medium.shakes, 1);
     EXPECT_GT(medium.dust, 0);
     for (const Outcome* off : {&low, &none}) {
