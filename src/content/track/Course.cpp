@@ -8,21 +8,21 @@
 namespace Korvane::Dashvale {
 
 Course::Course(const TrackTuning& tuning)
-    : _spacing(tuning.hero.moveLeftRight),
+    : spacing_(tuning.hero.moveLeftRight),
       // A train moves speedMove × speedGame per physics step; the track numEditSpeed × speedGame
       // per second. Their ratio holds at every speed, so a train meets the hero at the same place.
-      _zPerRun(1.0f / (engine::Time::fixedDeltaTime * tuning.world.numEditSpeed)) {}
+      zPerRun_(1.0f / (engine::Time::fixedDeltaTime * tuning.world.numEditSpeed)) {}
 
 void Course::AddRunUp(float length) {
-    _length += length;
+    length_ += length;
 }
 
 void Course::AddSegment(const TrackSegment& segment, const std::vector<const LayoutObject*>& shown) {
-    const float start = _length;
-    const int index = static_cast<int>(_segments.size());
-    _segments.push_back(&segment);
-    _starts.push_back(start);
-    _length += segment.lengthTerrain;
+    const float start = length_;
+    const int index = static_cast<int>(segments_.size());
+    segments_.push_back(&segment);
+    starts_.push_back(start);
+    length_ += segment.lengthTerrain;
     for (const LayoutObject* o : shown) {
         if (!InfoOf(o->kind).solid) continue;
         CourseSolid s;
@@ -35,8 +35,8 @@ void Course::AddSegment(const TrackSegment& segment, const std::vector<const Lay
 
 void Course::AddObject(const LayoutObject& o, float start, CourseSolid s) {
     const LayoutKindInfo& info = InfoOf(o.kind);
-    s.x0 = static_cast<float>(o.laneFrom) * _spacing - info.halfWidth;
-    s.x1 = static_cast<float>(o.laneTo) * _spacing + info.halfWidth;
+    s.x0 = static_cast<float>(o.laneFrom) * spacing_ - info.halfWidth;
+    s.x1 = static_cast<float>(o.laneTo) * spacing_ + info.halfWidth;
     s.z0 = start + o.z;
     s.z1 = start + o.zEnd();
     s.topNear = s.topFar = o.height;
@@ -46,7 +46,7 @@ void Course::AddObject(const LayoutObject& o, float start, CourseSolid s) {
             s.topNear = 0.0f;
             break;
         case LayoutKind::trainMoving:
-            s.zPerRun = o.speedMove * _zPerRun;
+            s.zPerRun = o.speedMove * zPerRun_;
             s.startRun = s.z0 - Modules::rangeRunObj;
             break;
         case LayoutKind::tunnel:
@@ -64,21 +64,21 @@ void Course::AddObject(const LayoutObject& o, float start, CourseSolid s) {
             // The bar, and a post at each outer edge down to the ground.
             CourseSolid post = s;
             post.x1 = post.x0 + 2.0f * LayoutSizes::postHalfWidth;
-            _solids.push_back(post);
+            solids_.push_back(post);
             post.x1 = s.x1;
             post.x0 = s.x1 - 2.0f * LayoutSizes::postHalfWidth;
-            _solids.push_back(post);
+            solids_.push_back(post);
             s.bottom = o.gap;
             break;
         }
         default:
             break;
     }
-    _solids.push_back(s);
+    solids_.push_back(s);
 }
 
 std::string Course::Describe(const CourseSolid& solid) const {
-    const TrackSegment& segment = *_segments[static_cast<size_t>(solid.segment)];
+    const TrackSegment& segment = *segments_[static_cast<size_t>(solid.segment)];
     const auto& list = solid.instead ? segment.insteads : segment.displays;
     const LayoutObject& o = list[static_cast<size_t>(solid.object)];
     std::ostringstream out;

@@ -22,27 +22,27 @@ class Course {
     // ones are skipped.
     void AddSegment(const TrackSegment& segment, const std::vector<const LayoutObject*>& shown);
 
-    float length() const { return _length; }
+    float length() const { return length_; }
     // Where segment i starts.
-    float SegmentStart(int i) const { return _starts[static_cast<size_t>(i)]; }
-    int segmentCount() const { return static_cast<int>(_segments.size()); }
-    const std::vector<CourseSolid>& solids() const { return _solids; }
-    float laneSpacing() const { return _spacing; }
+    float SegmentStart(int i) const { return starts_[static_cast<size_t>(i)]; }
+    int segmentCount() const { return static_cast<int>(segments_.size()); }
+    const std::vector<CourseSolid>& solids() const { return solids_; }
+    float laneSpacing() const { return spacing_; }
     // A moving train's z change per unit of track run, per unit of its speedMove.
-    float zPerRun() const { return _zPerRun; }
+    float zPerRun() const { return zPerRun_; }
 
     // What a live track shows, read from its colliders rather than from layout data. Both count
     // only within the course's length (AddRunUp makes the room).
-    void AddSolid(const CourseSolid& solid) { _solids.push_back(solid); }
-    void AddReward(const CourseReward& reward) { _rewards.push_back(reward); }
-    const std::vector<CourseReward>& rewards() const { return _rewards; }
+    void AddSolid(const CourseSolid& solid) { solids_.push_back(solid); }
+    void AddReward(const CourseReward& reward) { rewards_.push_back(reward); }
+    const std::vector<CourseReward>& rewards() const { return rewards_; }
     // Empties the course for reuse, keeping its storage.
     void Clear() {
-        _length = 0.0f;
-        _solids.clear();
-        _rewards.clear();
-        _segments.clear();
-        _starts.clear();
+        length_ = 0.0f;
+        solids_.clear();
+        rewards_.clear();
+        segments_.clear();
+        starts_.clear();
     }
 
     // "S07 lowBarrier (displays[2]) at z 20", for messages.
@@ -52,13 +52,13 @@ class Course {
     // The solids one object makes, `s` carrying where it came from.
     void AddObject(const LayoutObject& o, float start, CourseSolid s);
 
-    float _spacing;
-    float _zPerRun;  // moving trains: z change per unit of track run, per unit of speedMove
-    float _length = 0.0f;
-    std::vector<CourseSolid> _solids;
-    std::vector<CourseReward> _rewards;
-    std::vector<const TrackSegment*> _segments;
-    std::vector<float> _starts;
+    float spacing_;
+    float zPerRun_;  // moving trains: z change per unit of track run, per unit of speedMove
+    float length_ = 0.0f;
+    std::vector<CourseSolid> solids_;
+    std::vector<CourseReward> rewards_;
+    std::vector<const TrackSegment*> segments_;
+    std::vector<float> starts_;
 };
 
 }  // namespace Korvane::Dashvale

@@ -14,47 +14,47 @@ class HeroMotion {
   public:
     HeroMotion(const TrackTuning& tuning, float worldSpeed);
 
-    float frameSeconds() const { return _dt; }
-    float worldSpeed() const { return _speed; }
+    float frameSeconds() const { return dt_; }
+    float worldSpeed() const { return speed_; }
     // Track run past the hero in one frame.
-    float frameRun() const { return _speed * _dt; }
-    float laneSpacing() const { return _spacing; }
+    float frameRun() const { return speed_ * dt_; }
+    float laneSpacing() const { return spacing_; }
 
-    int laneFrames() const { return _laneFrames; }
+    int laneFrames() const { return laneFrames_; }
     // Sideways distance covered k frames into a lane change.
     float LaneOffset(int k) const;
-    int rollFrames() const { return _rollFrames; }
+    int rollFrames() const { return rollFrames_; }
 
     // Rise and hold: frames until the fall starts, and the height above the take-off after k of them.
-    int riseFrames() const { return static_cast<int>(_rise.size()); }
-    int holdFrames() const { return _holdFrames; }
+    int riseFrames() const { return static_cast<int>(rise_.size()); }
+    int holdFrames() const { return holdFrames_; }
     float RiseAt(int k) const;
-    float jumpHeight() const { return _jumpHeight; }
+    float jumpHeight() const { return jumpHeight_; }
 
     // Height change k frames into a fall that began with the given downward push (a velocity).
     float FallAt(float push, int k) const;
-    float pushAfterAction() const { return _pushAction; }
-    float pushRoll() const { return _pushRoll; }
+    float pushAfterAction() const { return pushAction_; }
+    float pushRoll() const { return pushRoll_; }
 
     // Feel figures: a jump from level ground back to it, a lane change, a roll.
     float JumpAirSeconds() const;
-    float JumpLength() const { return JumpAirSeconds() * _speed; }
-    float LaneChangeSeconds() const { return static_cast<float>(_laneFrames) * _dt; }
-    float RollLength() const { return static_cast<float>(_rollFrames) * _dt * _speed; }
+    float JumpLength() const { return JumpAirSeconds() * speed_; }
+    float LaneChangeSeconds() const { return static_cast<float>(laneFrames_) * dt_; }
+    float RollLength() const { return static_cast<float>(rollFrames_) * dt_ * speed_; }
 
   private:
-    float _dt;
-    float _speed;
-    float _spacing;
-    float _laneStep;
-    int _laneFrames;
-    int _rollFrames;
-    std::vector<float> _rise;
-    int _holdFrames;
-    float _jumpHeight;
-    float _gravity;
-    float _pushAction;
-    float _pushRoll;
+    float dt_;
+    float speed_;
+    float spacing_;
+    float laneStep_;
+    int laneFrames_;
+    int rollFrames_;
+    std::vector<float> rise_;
+    int holdFrames_;
+    float jumpHeight_;
+    float gravity_;
+    float pushAction_;
+    float pushRoll_;
 };
 
 }  // namespace Korvane::Dashvale

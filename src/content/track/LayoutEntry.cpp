@@ -14,14 +14,14 @@ std::optional<int> WholeNumber(const JsonValue& value) {
 }
 
 LayoutEntry::LayoutEntry(const JsonValue& value, std::string where, LayoutReport& report)
-    : _value(value), _where(std::move(where)), _report(report), _taken(value.IsObject() ? value.Size() : 0) {}
+    : value_(value), where_(std::move(where)), report_(report), taken_(value.IsObject() ? value.Size() : 0) {}
 
 const JsonValue* LayoutEntry::Take(std::string_view key) {
-    if (!_value.IsObject()) return nullptr;
-    for (size_t i = 0; i < _value.Size(); ++i) {
-        if (_value.KeyAt(i) != key) continue;
-        _taken[i] = true;
-        return &_value.At(i);
+    if (!value_.IsObject()) return nullptr;
+    for (size_t i = 0; i < value_.Size(); ++i) {
+        if (value_.KeyAt(i) != key) continue;
+        taken_[i] = true;
+        return &value_.At(i);
     }
     return nullptr;
 }
@@ -82,9 +82,9 @@ std::optional<std::string> LayoutEntry::TakeString(std::string_view key) {
 }
 
 void LayoutEntry::ReportUnknown(std::string_view owner) {
-    for (size_t i = 0; i < _taken.size(); ++i)
-        if (!_taken[i])
-            Warning("\"" + _value.KeyAt(i) + "\" is not a field of " + std::string(owner) +
+    for (size_t i = 0; i < taken_.size(); ++i)
+        if (!taken_[i])
+            Warning("\"" + value_.KeyAt(i) + "\" is not a field of " + std::string(owner) +
                     "; it is ignored");
 }
 

@@ -16,10 +16,10 @@ class LayoutEntry {
   public:
     LayoutEntry(const NetWork::JsonValue& value, std::string where, LayoutReport& report);
 
-    bool IsObject() const { return _value.IsObject(); }
-    bool Has(std::string_view key) const { return _value.Find(key) != nullptr; }
-    const std::string& where() const { return _where; }
-    LayoutReport& report() { return _report; }
+    bool IsObject() const { return value_.IsObject(); }
+    bool Has(std::string_view key) const { return value_.Find(key) != nullptr; }
+    const std::string& where() const { return where_; }
+    LayoutReport& report() { return report_; }
 
     const NetWork::JsonValue* Take(std::string_view key);
     // Optional fields: a value of the wrong type is reported and read as absent.
@@ -34,18 +34,18 @@ class LayoutEntry {
     std::optional<int> TakeInteger(std::string_view key);
     std::optional<std::string> TakeString(std::string_view key);
 
-    void Error(const std::string& what) { _report.Error(_where, what); }
-    void Warning(const std::string& what) { _report.Warning(_where, what); }
+    void Error(const std::string& what) { report_.Error(where_, what); }
+    void Warning(const std::string& what) { report_.Warning(where_, what); }
     // `owner` names what the fields belong to ("a lowBarrier", "a segment").
     void ReportUnknown(std::string_view owner);
 
   private:
     void WrongType(std::string_view key, std::string_view wanted);
 
-    const NetWork::JsonValue& _value;
-    std::string _where;
-    LayoutReport& _report;
-    std::vector<bool> _taken;
+    const NetWork::JsonValue& value_;
+    std::string where_;
+    LayoutReport& report_;
+    std::vector<bool> taken_;
 };
 
 // A number read as a whole number, if it is one.

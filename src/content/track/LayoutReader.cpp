@@ -97,29 +97,29 @@ float Level(LayoutEntry& e, std::string_view key, float fallback) {
 }  // namespace
 
 LayoutReader::LayoutReader(std::string file, LayoutReport& report)
-    : _file(std::move(file)), _report(report) {}
+    : file_(std::move(file)), report_(report) {}
 
 void LayoutReader::Read(std::string_view text) {
     std::string error;
     std::optional<JsonValue> root = JsonValue::Parse(text, &error);
     if (!root) {
-        _report.Error(_file, "is not readable JSON (" + error + "); nothing in it is used");
+        report_.Error(file_, "is not readable JSON (" + error + "); nothing in it is used");
         return;
     }
-    LayoutEntry file(*root, _file, _report);
+    LayoutEntry file(*root, file_, report_);
     if (!file.IsObject()) {
         file.Error("must hold one object with \"theme\" and \"segments\"; nothing in it is used");
         return;
     }
     if (const JsonValue* theme = file.Take("theme"))
-        if (std::optional<TrackTheme> t = ReadTheme(*theme)) _themes.push_back(std::move(*t));
+        if (std::optional<TrackTheme> t = ReadTheme(*theme)) themes_.push_back(std::move(*t));
     if (const JsonValue* segments = file.Take("segments")) {
         if (!segments->IsArray()) {
             file.Error("\"segments\" must be a list; no segment of this file is used");
         } else {
             for (size_t i = 0; i < segments->Size(); ++i)
                 if (std::optional<TrackSegment> s = ReadSegment(segments->At(i), i))
-                    _segments.push_back(std::move(*s));
+                    segments_.push_back(std::move(*s));
         }
     }
     file.ReportUnknown("a track file");
@@ -127,11 +127,11 @@ void LayoutReader::Read(std::string_view text) {
 
 std::optional<TrackTheme> LayoutReader::ReadTheme(const JsonValue& value) {
     TrackTheme theme;
-    theme.file = _file;
-    std::string where = _file + ": theme";
+    theme.file = file_;
+    std::string where = file_ + ": theme";
     if (const JsonValue* name = value.Find("name"); name && name->IsString())
         where += " " + Quoted(name->AsString());
-    LayoutEntry e(value, where, _report);
+    LayoutEntry e(value, where, report_);
     if (!e.IsObject()) {
         e.Error("must be an object; the theme is left out");
         return std::nullopt;
@@ -153,7 +153,7 @@ std::optional<TrackTheme> LayoutReader::ReadTheme(const JsonValue& value) {
     if (type != "bonus" && type != "normal")
         e.Error("\"type\" must be \"normal\" or \"bonus\"; it is read as normal");
     if (const JsonValue* palette = e.Take("palette"))
-        ReadPalette(LayoutEntry(*palette, where + " palette", _report), theme.palette);
+        ReadPalette(LayoutEntry(*palette, where + " palette", report_), theme.palette);
     else
         e.Warning("has no palette; grey is used");
     if (!e.Has("listTerrain")) {
@@ -227,14 +227,14 @@ std::vector<std::string> LayoutReader::ReadCodes(LayoutEntry& e, std::string_vie
 
 std::optional<TrackSegment> LayoutReader::ReadSegment(const JsonValue& value, size_t index) {
     TrackSegment segment;
-    segment.file = _file;
-    std::string where = _file + ": segment";
+    segment.file = file_;
+    std::string where = file_ + ": segment";
     if (const JsonValue* code = value.Find("codeTerrain");
         code && code->IsString() && !code->AsString().empty())
         where += " " + code->AsString();
     else
         where += " [" + std::to_string(index) + "]";
-    LayoutEntry e(value, where, _report);
+    LayoutEntry e(value, where, report_);
     if (!e.IsObject()) {
         e.Error("must be an object; it is left out");
         return std::nullopt;
@@ -289,7 +289,7 @@ void LayoutReader::ForEachEntry(const JsonValue* list, const std::string& where,
                                 const std::function<void(LayoutEntry&, const std::string&)>& read) {
     if (!list) return;
     if (!list->IsArray()) {
-        _report.Error(where, "must be a list; none of it is used");
+        report_.Error(where, "must be a list; none of it is used");
         return;
     }
     for (size_t i = 0; i < list->Size(); ++i) {
@@ -298,7 +298,7 @@ void LayoutReader::ForEachEntry(const JsonValue* list, const std::string& where,
         const std::string kindName = kindValue && kindValue->IsString() ? kindValue->AsString() : "";
         LayoutEntry e(value,
                       where + "[" + std::to_string(i) + "]" + (kindName.empty() ? "" : " (" + kindName + ")"),
-                      _report);
+                      report_);
         if (!e.IsObject()) {
             e.Error("must be an object; it is left out");
             continue;
@@ -527,7 +527,7 @@ void LayoutReader::Link(const std::string& where, std::vector<Pending<Entry>>& d
     auto claim = [&](Pending<Entry>& p, size_t i, bool instead) {
         if (p.entry.id.empty()) return;
         if (!names.emplace(p.entry.id, instead).second) {
-            _report.Error(entryName(instead, i), "reuses the id " + Quoted(p.entry.id) +
+            report_.Error(entryName(instead, i), "reuses the id " + Quoted(p.entry.id) +
                                                      "; it is read without one" +
                                                      (instead ? ", so nothing gives way to it" : ""));
             p.entry.id.clear();
@@ -545,7 +545,7 @@ void LayoutReader::Link(const std::string& where, std::vector<Pending<Entry>>& d
         auto found = insteadByName.find(p.other);
         if (found == insteadByName.end()) {
             const bool isDisplay = names.count(p.other) > 0;
-            _report.Error(entryName(instead, i),
+            report_.Error(entryName(instead, i),
                           (isDisplay ? Quoted(p.other) + " is a display, not an instead"
                                      : "there is no instead named " + Quoted(p.other)) +
                               "; the link is dropped");
@@ -554,18 +554,18 @@ void LayoutReader::Link(const std::string& where, std::vector<Pending<Entry>>& d
         p.entry.other = found->second;
         used[static_cast<size_t>(found->second)] = true;
         if (p.entry.percentShow >= 100)
-            _report.Warning(entryName(instead, i), "always shows (percentShow 100): " + Quoted(p.other) +
+            report_.Warning(entryName(instead, i), "always shows (percentShow 100): " + Quoted(p.other) +
                                                        " is never shown in its place");
     };
     for (size_t i = 0; i < displays.size(); ++i) resolve(displays[i], i, false);
     for (size_t i = 0; i < insteads.size(); ++i) resolve(insteads[i], i, true);
 
     BreakLoops(insteads, [&](size_t at) {
-        _report.Error(entryName(true, at), "closes a loop of alternatives; its link is dropped");
+        report_.Error(entryName(true, at), "closes a loop of alternatives; its link is dropped");
     });
     for (size_t i = 0; i < insteads.size(); ++i)
         if (!used[i] && !renamed[i])
-            _report.Warning(entryName(true, i), "is never shown: nothing gives way to it");
+            report_.Warning(entryName(true, i), "is never shown: nothing gives way to it");
 
     for (auto& p : displays) displaysOut.push_back(std::move(p.entry));
     for (auto& p : insteads) insteadsOut.push_back(std::move(p.entry));

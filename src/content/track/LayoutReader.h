@@ -22,8 +22,8 @@ class LayoutReader {
 
     void Read(std::string_view text);
 
-    std::vector<TrackTheme>& themes() { return _themes; }
-    std::vector<TrackSegment>& segments() { return _segments; }
+    std::vector<TrackTheme>& themes() { return themes_; }
+    std::vector<TrackSegment>& segments() { return segments_; }
 
   private:
     // What a layout list holds until the "other" links are resolved.
@@ -56,10 +56,10 @@ class LayoutReader {
               std::vector<Pending<Entry>>& insteads, std::vector<Entry>& displaysOut,
               std::vector<Entry>& insteadsOut);
 
-    std::string _file;
-    LayoutReport& _report;
-    std::vector<TrackTheme> _themes;
-    std::vector<TrackSegment> _segments;
+    std::string file_;
+    LayoutReport& report_;
+    std::vector<TrackTheme> themes_;
+    std::vector<TrackSegment> segments_;
 };
 
 }  // namespace Korvane::Dashvale

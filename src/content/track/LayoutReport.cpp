@@ -5,12 +5,12 @@
 namespace Korvane::Dashvale {
 
 void LayoutReport::Error(const std::string& where, const std::string& what) {
-    ++_errors;
+    ++errors_;
     engine::Log::Error("track: " + where + ": " + what);
 }
 
 void LayoutReport::Warning(const std::string& where, const std::string& what) {
-    ++_warnings;
+    ++warnings_;
     engine::Log::Warning("track: " + where + ": " + what);
 }
 

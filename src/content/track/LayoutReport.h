@@ -10,12 +10,12 @@ class LayoutReport {
     void Error(const std::string& where, const std::string& what);
     void Warning(const std::string& where, const std::string& what);
 
-    int errors() const { return _errors; }
-    int warnings() const { return _warnings; }
+    int errors() const { return errors_; }
+    int warnings() const { return warnings_; }
 
   private:
-    int _errors = 0;
-    int _warnings = 0;
+    int errors_ = 0;
+    int warnings_ = 0;
 };
 
 }  // namespace Korvane::Dashvale

@@ -32,7 +32,7 @@ std::vector<const LayoutObject*> Solids(const std::vector<const LayoutObject*>& 
 
 }  // namespace
 
-LayoutVariants::LayoutVariants(const TrackSegment& segment) : _segment(segment) {
+LayoutVariants::LayoutVariants(const TrackSegment& segment) : segment_(segment) {
     for (size_t d = 0; d < segment.displays.size(); ++d) {
         Outcomes outcomes = OutcomesOf(segment, segment.displays[d], 0);
         // Outcomes alike in their solids are one outcome; the first of them stands for the rest.
@@ -45,17 +45,17 @@ LayoutVariants::LayoutVariants(const TrackSegment& segment) : _segment(segment) 
             distinct.push_back(std::move(outcome));
         }
         if (distinct.size() == 1) {
-            _fixed.insert(_fixed.end(), distinct[0].begin(), distinct[0].end());
+            fixed_.insert(fixed_.end(), distinct[0].begin(), distinct[0].end());
         } else {
-            _count *= distinct.size();
-            _choices.push_back({d, std::move(distinct)});
+            count_ *= distinct.size();
+            choices_.push_back({d, std::move(distinct)});
         }
     }
 }
 
 std::vector<const LayoutObject*> LayoutVariants::Shown(size_t i) const {
-    std::vector<const LayoutObject*> shown = _fixed;
-    for (const Choice& c : _choices) {
+    std::vector<const LayoutObject*> shown = fixed_;
+    for (const Choice& c : choices_) {
         const auto& outcome = c.outcomes[i % c.outcomes.size()];
         i /= c.outcomes.size();
         shown.insert(shown.end(), outcome.begin(), outcome.end());
@@ -65,16 +65,16 @@ std::vector<const LayoutObject*> LayoutVariants::Shown(size_t i) const {
 
 std::string LayoutVariants::Describe(size_t i) const {
     std::string text;
-    for (const Choice& c : _choices) {
+    for (const Choice& c : choices_) {
         const size_t pick = i % c.outcomes.size();
         i /= c.outcomes.size();
         const auto& outcome = c.outcomes[pick];
-        const LayoutObject* display = &_segment.displays[c.display];
+        const LayoutObject* display = &segment_.displays[c.display];
         if (!outcome.empty() && outcome.front() == display) continue;
         if (!text.empty()) text += ", ";
         text += "displays[" + std::to_string(c.display) + "] gave way";
         if (!outcome.empty())
-            text += " to insteads[" + std::to_string(outcome.front() - _segment.insteads.data()) + "]";
+            text += " to insteads[" + std::to_string(outcome.front() - segment_.insteads.data()) + "]";
     }
     return text;
 }

@@ -14,7 +14,7 @@ class LayoutVariants {
   public:
     explicit LayoutVariants(const TrackSegment& segment);
 
-    size_t size() const { return _count; }
+    size_t size() const { return count_; }
     // The objects shown in arrangement i (0 ≤ i < size()).
     std::vector<const LayoutObject*> Shown(size_t i) const;
     // Which displays gave way in arrangement i ("displays[2] gave way to insteads[0]"); empty
@@ -27,10 +27,10 @@ class LayoutVariants {
         std::vector<std::vector<const LayoutObject*>> outcomes;
     };
 
-    const TrackSegment& _segment;
-    std::vector<const LayoutObject*> _fixed;
-    std::vector<Choice> _choices;
-    size_t _count = 1;
+    const TrackSegment& segment_;
+    std::vector<const LayoutObject*> fixed_;
+    std::vector<Choice> choices_;
+    size_t count_ = 1;
 };
 
 }  // namespace Korvane::Dashvale

@@ -29,9 +29,9 @@ bool RouteResult::AnyReached() const {
 }
 
 RouteSearch::RouteSearch(const TrackTuning& tuning, float worldSpeed, RouteOptions options)
-    : _hero(tuning.hero), _motion(tuning, worldSpeed), _options(options) {
-    _options.decisionFrames = std::max(1, _options.decisionFrames);
-    _stepUp = 0.1f + kClimbSlope * _motion.frameRun();
+    : hero_(tuning.hero), motion_(tuning, worldSpeed), options_(options) {
+    options_.decisionFrames = std::max(1, options_.decisionFrames);
+    stepUp_ = 0.1f + kClimbSlope * motion_.frameRun();
 }
 
 std::vector<RouteStart> RouteSearch::EveryLane() {
@@ -58,9 +58,9 @@ RouteSearch::State RouteSearch::Unpack(uint64_t key) {
 }
 
 float RouteSearch::X(const State& s) const {
-    const float from = static_cast<float>(s.laneFrom) * _motion.laneSpacing();
+    const float from = static_cast<float>(s.laneFrom) * motion_.laneSpacing();
     if (s.laneTo == s.laneFrom) return from;
-    return from + static_cast<float>(s.laneTo - s.laneFrom) * _motion.LaneOffset(s.laneK);
+    return from + static_cast<float>(s.laneTo - s.laneFrom) * motion_.LaneOffset(s.laneK);
 }
 
 float RouteSearch::Y(const State& s) const {
@@ -68,32 +68,32 @@ float RouteSearch::Y(const State& s) const {
         case Mode::ground:
             return s.y0;
         case Mode::rise:
-            return s.y0 + _motion.RiseAt(s.tau);
+            return s.y0 + motion_.RiseAt(s.tau);
         case Mode::fall:
-            return s.y0 + _motion.FallAt(_motion.pushAfterAction(), s.tau);
+            return s.y0 + motion_.FallAt(motion_.pushAfterAction(), s.tau);
         case Mode::slam:
-            return s.y0 + _motion.FallAt(_motion.pushRoll(), s.tau);
+            return s.y0 + motion_.FallAt(motion_.pushRoll(), s.tau);
     }
     return s.y0;
 }
 
 RouteSearch::Ground RouteSearch::Surface(const Course& course, float x, float z, float feet) const {
-    const float w = _hero.bodyWidth * 0.5f, d = _hero.bodyDepth * 0.5f;
+    const float w = hero_.bodyWidth * 0.5f, d = hero_.bodyDepth * 0.5f;
     Ground ground{0.0f, kStep};
     for (const CourseSolid& s : course.solids()) {
-        if (!s.walkable || s.bottom > feet + _stepUp) continue;
+        if (!s.walkable || s.bottom > feet + stepUp_) continue;
         if (x + w <= s.x0 + kTolerance || x - w >= s.x1 - kTolerance) continue;
         const float shift = s.Shift(z), lo = s.z0 + shift, hi = s.z1 + shift;
         if (z + d <= lo || z - d >= hi) continue;
         ground.height = std::max(ground.height, s.TopAt(std::min(z + d, hi), z));
-        if (s.topNear != s.topFar) ground.step = _stepUp;
+        if (s.topNear != s.topFar) ground.step = stepUp_;
     }
     return ground;
 }
 
 bool RouteSearch::Hits(const Course& course, float x0, float x1, const Frame& frame, float yPrev, float y1,
                        float bodyHeight) const {
-    const float w = _hero.bodyWidth * 0.5f, d = _hero.bodyDepth * 0.5f, margin = _options.safetyMargin;
+    const float w = hero_.bodyWidth * 0.5f, d = hero_.bodyDepth * 0.5f, margin = options_.safetyMargin;
     for (const CourseSolid& s : course.solids()) {
         if (!s.walkable) {
             // Over the whole frame's sweep: a thin barrier is never stepped over between frames.
@@ -110,7 +110,7 @@ bool RouteSearch::Hits(const Course& course, float x0, float x1, const Frame& fr
         // Something the hero may stand on is met at points along the frame's path, so that its
         // top is compared with the feet where they are, and no corner is cut between frames.
         const bool fromSide = x0 + w <= s.x0 + kTolerance || x0 - w >= s.x1 - kTolerance;
-        const float behind = fromSide ? _options.behindMargin : 0.0f;
+        const float behind = fromSide ? options_.behindMargin : 0.0f;
         for (int k = 1; k <= kSubSteps; ++k) {
             const float u = static_cast<float>(k) / kSubSteps;
             const float x = x0 + (x1 - x0) * u, z = frame.s0 + (frame.s1 - frame.s0) * u,
@@ -122,7 +122,7 @@ bool RouteSearch::Hits(const Course& course, float x0, float x1, const Frame& fr
             // it (a ramp's end meeting a roof), and a hero lifted this frame is part way up.
             // Elsewhere a top above the feet is a wall.
             const bool sloped = s.topNear != s.topFar, shortOf = z + d <= lo;
-            const float allowance = sloped || shortOf ? _stepUp : kTolerance + std::max(0.0f, y1 - yPrev);
+            const float allowance = sloped || shortOf ? stepUp_ : kTolerance + std::max(0.0f, y1 - yPrev);
             if (y < s.TopAt(std::min(z + d, hi), z) - allowance && y + bodyHeight > s.bottom + kTolerance)
                 return true;
         }
@@ -135,7 +135,7 @@ bool RouteSearch::Command(State& s, char command, float y) const {
         case 'L':
         case 'R': {
             const int target = s.laneFrom + (command == 'L' ? -1 : 1);
-            if (s.laneFrom != s.laneTo || target < -1 || target > 1 || _motion.laneFrames() > kMaxCounter)
+            if (s.laneFrom != s.laneTo || target < -1 || target > 1 || motion_.laneFrames() > kMaxCounter)
                 return false;
             s.laneTo = target;
             s.laneK = 0;
@@ -151,8 +151,8 @@ bool RouteSearch::Command(State& s, char command, float y) const {
             return true;
         case 'D':
             if (s.roll > 0) return false;
-            if (_options.plainFalls && s.mode != Mode::ground && s.laneFrom != s.laneTo) return false;
-            s.roll = std::min(_motion.rollFrames(), kMaxCounter);
+            if (options_.plainFalls && s.mode != Mode::ground && s.laneFrom != s.laneTo) return false;
+            s.roll = std::min(motion_.rollFrames(), kMaxCounter);
             if (s.mode != Mode::ground) {  // in the air a roll slams the hero down
                 s.mode = Mode::slam;
                 s.tau = 0;
@@ -166,14 +166,14 @@ bool RouteSearch::Command(State& s, char command, float y) const {
 
 std::optional<float> RouteSearch::Advance(State& s, float y) const {
     if (s.roll > 0) --s.roll;
-    if (s.laneFrom != s.laneTo && _motion.LaneOffset(++s.laneK) >= _motion.laneSpacing()) {
+    if (s.laneFrom != s.laneTo && motion_.LaneOffset(++s.laneK) >= motion_.laneSpacing()) {
         s.laneFrom = s.laneTo;
         s.laneK = 0;
         // Arriving in the new lane after a roll in the air stops the body and gives it the
         // action's push again: the slam turns into a fall from here at the gentler push. (A
         // jump's own fall keeps its speed: the jump is not over until it lands.)
         if (s.mode == Mode::slam) {
-            if (_options.plainFalls) return std::nullopt;
+            if (options_.plainFalls) return std::nullopt;
             s.mode = Mode::fall;
             s.y0 = y;
             s.tau = 0;
@@ -183,9 +183,9 @@ std::optional<float> RouteSearch::Advance(State& s, float y) const {
         case Mode::ground:
             return y;
         case Mode::rise:
-            if (++s.tau <= _motion.riseFrames() + _motion.holdFrames()) return Y(s);
+            if (++s.tau <= motion_.riseFrames() + motion_.holdFrames()) return Y(s);
             s.mode = Mode::fall;
-            s.y0 += _motion.jumpHeight();
+            s.y0 += motion_.jumpHeight();
             s.tau = 1;
             return Y(s);
         case Mode::fall:
@@ -232,7 +232,7 @@ std::optional<RouteSearch::State> RouteSearch::Step(const Course& course, State 
     if (!y) return std::nullopt;
     const float x1 = X(s);
     if (!Settle(course, s, x1, frame.s1, yStart, *y)) return std::nullopt;
-    const float height = rolling ? _hero.bodyHeight * 0.5f : _hero.bodyHeight;
+    const float height = rolling ? hero_.bodyHeight * 0.5f : hero_.bodyHeight;
     if (Hits(course, x0, x1, frame, yStart, *y, height)) return std::nullopt;
     return s;
 }
@@ -243,7 +243,7 @@ RouteResult RouteSearch::Run(const Course& course, float startZ,
     const size_t n = std::min<size_t>(starts.size(), 8);
     result.reached.assign(n, false);
     result.furthest.assign(n, startZ);
-    const float run = _motion.frameRun();
+    const float run = motion_.frameRun();
     if (n == 0 || run <= 0.0f) return result;
 
     std::vector<std::vector<Node>> layers(1);
@@ -253,7 +253,7 @@ RouteResult RouteSearch::Run(const Course& course, float startZ,
         s.y0 = starts[i].y;
         s.mode = starts[i].falling ? Mode::fall : Mode::ground;
         const float x = X(s);
-        if (Hits(course, x, x, Frame{startZ, startZ}, s.y0, s.y0, _hero.bodyHeight)) continue;
+        if (Hits(course, x, x, Frame{startZ, startZ}, s.y0, s.y0, hero_.bodyHeight)) continue;
         layers[0].push_back({Pack(s), static_cast<uint8_t>(1u << i), -1, 0, 0});
     }
     for (int f = 0;; ++f) {
@@ -269,7 +269,7 @@ RouteResult RouteSearch::Run(const Course& course, float startZ,
             result.route = Trace(layers, startZ, run);
             break;
         }
-        std::vector<Node> next = Expand(course, layer, frame, f % _options.decisionFrames == 0);
+        std::vector<Node> next = Expand(course, layer, frame, f % options_.decisionFrames == 0);
         if (next.size() > kMaxLayer) {
             result.gaveUp = true;
             break;
@@ -319,8 +319,8 @@ std::vector<RouteSearch::Node> RouteSearch::Expand(const Course& course, const s
 }
 
 int RouteSearch::Taken(const Course& course, const State& s, const Frame& frame) const {
-    const float w = _hero.bodyWidth * 0.5f, x = X(s), y = Y(s);
-    const float head = y + (s.roll > 0 ? _hero.bodyHeight * 0.5f : _hero.bodyHeight);
+    const float w = hero_.bodyWidth * 0.5f, x = X(s), y = Y(s);
+    const float head = y + (s.roll > 0 ? hero_.bodyHeight * 0.5f : hero_.bodyHeight);
     int value = 0;
     for (const CourseReward& r : course.rewards()) {
         if (r.z <= frame.s0 || r.z > frame.s1) continue;
@@ -341,7 +341,7 @@ RouteResult RouteSearch::Plan(const Course& course, float startZ, const State& s
     RouteResult result;
     result.reached.assign(1, false);
     result.furthest.assign(1, startZ);
-    const float run = _motion.frameRun();
+    const float run = motion_.frameRun();
     if (run <= 0.0f) return result;
     std::vector<std::vector<Node>> layers(1);
     layers[0].push_back({Pack(start), 1, -1, 0, 0});
@@ -349,7 +349,7 @@ RouteResult RouteSearch::Plan(const Course& course, float startZ, const State& s
         const Frame frame{startZ + static_cast<float>(f) * run, startZ + static_cast<float>(f + 1) * run};
         const bool end = frame.s0 >= course.length();
         std::vector<Node> next;
-        if (!end) next = Expand(course, layers.back(), frame, f % _options.decisionFrames == 0, true);
+        if (!end) next = Expand(course, layers.back(), frame, f % options_.decisionFrames == 0, true);
         if (end || next.empty() || next.size() > maxLayer) {
             const size_t best = Best(layers.back());
             result.reached[0] = end;

@@ -61,7 +61,7 @@ class RouteSearch {
   public:
     RouteSearch(const TrackTuning& tuning, float worldSpeed, RouteOptions options = {});
 
-    const HeroMotion& motion() const { return _motion; }
+    const HeroMotion& motion() const { return motion_; }
 
     // Starts all share startZ. At most 8 starts.
     RouteResult Run(const Course& course, float startZ, const std::vector<RouteStart>& starts) const;
@@ -126,10 +126,10 @@ class RouteSearch {
     bool Hits(const Course& course, float x0, float x1, const Frame& frame, float yPrev, float y1,
               float bodyHeight) const;
 
-    TrackTuning::Hero _hero;
-    HeroMotion _motion;
-    RouteOptions _options;
-    float _stepUp;  // how far a ramp's top rises under the hero in a frame at most
+    TrackTuning::Hero hero_;
+    HeroMotion motion_;
+    RouteOptions options_;
+    float stepUp_;  // how far a ramp's top rises under the hero in a frame at most
 };
 
 }  // namespace Korvane::Dashvale

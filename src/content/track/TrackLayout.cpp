@@ -52,18 +52,18 @@ TrackLayout TrackLayout::Load(const std::string& trackFolder) {
     // Codes are checked once every file is in: segments may be shared between files.
     layout.CheckCodes(report);
     layout.CheckPools(report);
-    for (size_t i = 0; i < layout._themes.size(); ++i)
-        if (layout._themes[i].index != static_cast<int>(i)) {
+    for (size_t i = 0; i < layout.themes_.size(); ++i)
+        if (layout.themes_[i].index != static_cast<int>(i)) {
             report.Error(
-                layout._themes[i].file,
+                layout.themes_[i].file,
                 "theme indexes must run 0, 1, 2, ... without a gap; there is no theme " + std::to_string(i));
             break;
         }
-    if (std::none_of(layout._themes.begin(), layout._themes.end(),
+    if (std::none_of(layout.themes_.begin(), layout.themes_.end(),
                      [](const TrackTheme& t) { return !t.bonus; }))
         report.Error(themesFolder.string(), "has no normal theme: a run has nowhere to start");
-    layout._errors = report.errors();
-    layout._warnings = report.warnings();
+    layout.errors_ = report.errors();
+    layout.warnings_ = report.warnings();
     return layout;
 }
 
@@ -82,14 +82,14 @@ void TrackLayout::ReadFiles(const std::filesystem::path& folder, LayoutReport& r
         }
         LayoutReader reader(name, report);
         reader.Read(*text);
-        Merge(reader, _segments, _themes, report);
+        Merge(reader, segments_, themes_, report);
     }
-    std::sort(_themes.begin(), _themes.end(),
+    std::sort(themes_.begin(), themes_.end(),
               [](const TrackTheme& a, const TrackTheme& b) { return a.index < b.index; });
 }
 
 void TrackLayout::CheckCodes(LayoutReport& report) {
-    for (TrackTheme& theme : _themes) {
+    for (TrackTheme& theme : themes_) {
         const std::string where = theme.file + ": theme \"" + theme.name + "\"";
         std::erase_if(theme.listTerrain, [&](const std::string& code) {
             if (FindSegment(code)) return false;
@@ -98,7 +98,7 @@ void TrackLayout::CheckCodes(LayoutReport& report) {
         });
         if (theme.listTerrain.empty()) report.Error(where, "has no usable segment");
     }
-    for (TrackSegment& segment : _segments) {
+    for (TrackSegment& segment : segments_) {
         const std::string where = segment.file + ": segment " + segment.codeTerrain;
         std::erase_if(segment.listTerrainRan, [&](const std::string& code) {
             if (FindSegment(code)) return false;
@@ -111,7 +111,7 @@ void TrackLayout::CheckCodes(LayoutReport& report) {
 void TrackLayout::CheckPools(LayoutReport& report) const {
     // The track looks for an alternative only in the pool of the theme it is running.
     std::set<std::string> inSomeTheme;
-    for (const TrackTheme& theme : _themes) {
+    for (const TrackTheme& theme : themes_) {
         const std::set<std::string> pool(theme.listTerrain.begin(), theme.listTerrain.end());
         inSomeTheme.insert(pool.begin(), pool.end());
         for (const std::string& code : pool)
@@ -121,7 +121,7 @@ void TrackLayout::CheckPools(LayoutReport& report) const {
                                    code + " may be replaced by " + alternative +
                                        ", which is not in the theme's listTerrain: it is never drawn there");
     }
-    for (const TrackSegment& segment : _segments)
+    for (const TrackSegment& segment : segments_)
         if (!inSomeTheme.count(segment.codeTerrain))
             report.Warning(segment.file + ": segment " + segment.codeTerrain, "is in no theme's listTerrain");
 }
@@ -131,13 +131,13 @@ std::string TrackLayout::DefaultFolder() {
 }
 
 const TrackTheme* TrackLayout::FindTheme(std::string_view name) const {
-    for (const TrackTheme& t : _themes)
+    for (const TrackTheme& t : themes_)
         if (t.name == name) return &t;
     return nullptr;
 }
 
 const TrackSegment* TrackLayout::FindSegment(std::string_view code) const {
-    for (const TrackSegment& s : _segments)
+    for (const TrackSegment& s : segments_)
         if (s.codeTerrain == code) return &s;
     return nullptr;
 }

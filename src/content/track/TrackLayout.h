@@ -26,24 +26,24 @@ class TrackLayout {
     static std::string DefaultFolder();
 
     // Themes by index (theme i is pool i).
-    const std::vector<TrackTheme>& themes() const { return _themes; }
-    const std::vector<TrackSegment>& segments() const { return _segments; }
+    const std::vector<TrackTheme>& themes() const { return themes_; }
+    const std::vector<TrackSegment>& segments() const { return segments_; }
     const TrackTheme* FindTheme(std::string_view name) const;
     const TrackSegment* FindSegment(std::string_view code) const;
 
     // Lines logged while reading.
-    int errors() const { return _errors; }
-    int warnings() const { return _warnings; }
+    int errors() const { return errors_; }
+    int warnings() const { return warnings_; }
 
   private:
     void ReadFiles(const std::filesystem::path& folder, LayoutReport& report);
     void CheckCodes(LayoutReport& report);
     void CheckPools(LayoutReport& report) const;
 
-    std::vector<TrackTheme> _themes;
-    std::vector<TrackSegment> _segments;
-    int _errors = 0;
-    int _warnings = 0;
+    std::vector<TrackTheme> themes_;
+    std::vector<TrackSegment> segments_;
+    int errors_ = 0;
+    int warnings_ = 0;
 };
 
 }  // namespace Korvane::Dashvale

@@ -80,7 +80,7 @@ std::vector<std::string> IndexLines(const std::string& text) {
 
 }  // namespace
 
-AssetReader::AssetReader(std::string root) : _root(WithSlash(std::move(root))) {}
+AssetReader::AssetReader(std::string root) : root_(WithSlash(std::move(root))) {}
 
 AssetReader AssetReader::Shipped() {
     return AssetReader(FindRoot());
@@ -112,7 +112,7 @@ std::string AssetReader::FindRoot() {
 }
 
 std::string AssetReader::PathOf(std::string_view relative) const {
-    return _root + std::string(relative);
+    return root_ + std::string(relative);
 }
 
 SDL_RWops* AssetReader::Open(std::string_view relative, std::string* error) const {

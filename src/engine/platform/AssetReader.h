@@ -34,7 +34,7 @@ class AssetReader {
     // The shipped assets' root as described above; "" when no folder was found (logged once).
     static std::string FindRoot();
 
-    const std::string& root() const { return _root; }
+    const std::string& root() const { return root_; }
     // The path SDL_RWFromFile is given for `relative` ("lang/menu.json").
     std::string PathOf(std::string_view relative) const;
     // The asset opened for reading (the caller closes it); null when it cannot be opened or the
@@ -51,7 +51,7 @@ class AssetReader {
     static std::optional<std::string> ReadFile(const std::string& path, std::string* error = nullptr);
 
   private:
-    std::string _root;
+    std::string root_;
 };
 
 }  // namespace engine

@@ -7,11 +7,11 @@ namespace {
 constexpr const char* kNoScripts = "-1";
 }
 
-DesktopWebView::DesktopWebView(Device& device) : _device(device) {}
+DesktopWebView::DesktopWebView(Device& device) : device_(device) {}
 
 void DesktopWebView::Load(const std::string& url) {
-    _url = url;
-    _device.OpenURL(url);
+    url_ = url;
+    device_.OpenURL(url);
 }
 
 void DesktopWebView::RegisterScript(const std::string&, ScriptResult onResult) {

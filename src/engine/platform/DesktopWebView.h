@@ -12,7 +12,7 @@ class DesktopWebView : public WebView {
     explicit DesktopWebView(Device& device);
 
     void Load(const std::string& url) override;
-    std::string Url() const override { return _url; }
+    std::string Url() const override { return url_; }
     void GoBack() override {}
     void Stop() override {}
     void ClearCache() override {}
@@ -22,8 +22,8 @@ class DesktopWebView : public WebView {
     void EvaluateScript(const std::string& script, ScriptResult onResult) override;
 
   private:
-    Device& _device;
-    std::string _url;
+    Device& device_;
+    std::string url_;
 };
 
 }  // namespace engine

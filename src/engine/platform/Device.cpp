@@ -143,7 +143,7 @@ std::string NewIdentifier() {
 #error "the build gives DASHVALE_VERSION, the CMake project version"
 #endif
 
-Device::Device(PreferenceStore& store) : _store(store), _appVersion(DASHVALE_VERSION) {}
+Device::Device(PreferenceStore& store) : store_(store), appVersion_(DASHVALE_VERSION) {}
 
 Device& Device::Instance() {
     static Device device(PreferenceStore::Default());
@@ -151,15 +151,15 @@ Device& Device::Instance() {
 }
 
 std::string Device::UniqueIdentifier() {
-    std::string id = _store.GetString(kDeviceIdKey);
+    std::string id = store_.GetString(kDeviceIdKey);
     if (!id.empty()) return id;
     id = NewIdentifier();
     if (id.empty()) {
         Log::Error("Device: the secure random source failed; no device identifier was made");
         return id;
     }
-    _store.SetString(kDeviceIdKey, id);
-    _store.Save();
+    store_.SetString(kDeviceIdKey, id);
+    store_.Save();
     return id;
 }
 
@@ -200,7 +200,7 @@ std::string Device::SystemLanguageName() const {
 }
 
 std::time_t Device::Now() const {
-    return _clock ? _clock() : std::time(nullptr);
+    return clock_ ? clock_() : std::time(nullptr);
 }
 
 std::tm Device::LocalTime() const {
@@ -220,7 +220,7 @@ bool Device::OpenURL(const std::string& url) {
         return false;
     }
     const std::string address = PercentEncodeUnsafe(url);
-    return _opener ? _opener(address) : SystemOpenURL(address);
+    return opener_ ? opener_(address) : SystemOpenURL(address);
 }
 
 bool Device::SystemOpenURL(const std::string& address) {
@@ -240,7 +240,7 @@ bool Device::SystemOpenURL(const std::string& address) {
 }
 
 std::string Device::Clipboard() const {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return _clipboard;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return clipboard_;
     char* text = SDL_GetClipboardText();
     std::string result = text ? text : "";
     SDL_free(text);
@@ -248,36 +248,36 @@ std::string Device::Clipboard() const {
 }
 
 void Device::SetClipboard(const std::string& text) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) _clipboard = text;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) clipboard_ = text;
 }
 
 int Device::AddFocusListener(Listener listener) {
-    _listeners.push_back({_nextListenerId, true, std::move(listener)});
-    return _nextListenerId++;
+    listeners_.push_back({nextListenerId_, true, std::move(listener)});
+    return nextListenerId_++;
 }
 
 int Device::AddPauseListener(Listener listener) {
-    _listeners.push_back({_nextListenerId, false, std::move(listener)});
-    return _nextListenerId++;
+    listeners_.push_back({nextListenerId_, false, std::move(listener)});
+    return nextListenerId_++;
 }
 
 void Device::RemoveListener(int id) {
-    std::erase_if(_listeners, [id](const Subscription& s) { return s.id == id; });
+    std::erase_if(listeners_, [id](const Subscription& s) { return s.id == id; });
 }
 
 void Device::NotifyFocus(bool hasFocus) {
-    _hasFocus = hasFocus;
+    hasFocus_ = hasFocus;
     Notify(true, hasFocus);
 }
 
 void Device::NotifyPause(bool paused) {
-    _paused = paused;
+    paused_ = paused;
     Notify(false, paused);
 }
 
 void Device::Notify(bool focus, bool value) {
     // A copy: listeners may add or remove listeners while being told.
-    std::vector<Subscription> listeners = _listeners;
+    std::vector<Subscription> listeners = listeners_;
     for (const Subscription& s : listeners)
         if (s.focus == focus && s.listener) s.listener(value);
 }

@@ -34,19 +34,19 @@ class Device {
     // The English name of that language ("English", "German"); "Unknown" when not known.
     std::string SystemLanguageName() const;
     // The build's version (the CMake project version) unless set otherwise.
-    void SetApplicationVersion(std::string version) { _appVersion = std::move(version); }
-    const std::string& ApplicationVersion() const { return _appVersion; }
+    void SetApplicationVersion(std::string version) { appVersion_ = std::move(version); }
+    const std::string& ApplicationVersion() const { return appVersion_; }
 
     // Unix seconds and the local calendar time (tm_gmtoff and tm_zone give the time zone).
     std::time_t Now() const;
     std::tm LocalTime() const;
-    void SetClock(Clock clock) { _clock = std::move(clock); }  // empty: the system clock
+    void SetClock(Clock clock) { clock_ = std::move(clock); }  // empty: the system clock
 
     // Opens an http, https or mailto address in the system browser or mail client through
     // SDL_OpenURL (xdg-open on Linux, an ACTION_VIEW intent on Android). Other schemes are
     // refused with a log line. Spaces, controls and non-ASCII bytes are percent-encoded first.
     bool OpenURL(const std::string& url);
-    void SetOpener(Opener opener) { _opener = std::move(opener); }  // empty: SDL_OpenURL
+    void SetOpener(Opener opener) { opener_ = std::move(opener); }  // empty: SDL_OpenURL
 
     // The system clipboard while SDL video runs, else a buffer of this process.
     std::string Clipboard() const;
@@ -58,18 +58,18 @@ class Device {
     // Called by the app's event loop.
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool paused);
-    bool HasFocus() const { return _hasFocus; }
-    bool IsPaused() const { return _paused; }
+    bool HasFocus() const { return hasFocus_; }
+    bool IsPaused() const { return paused_; }
 
-    void RequestQuit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
 
     // Runtime permissions and location: facades that report NotAvailable on desktop.
     PermissionState Permission(const std::string& name) const;
     PermissionState RequestPermission(const std::string& name);
-    LocationService& Location() { return _location; }
+    LocationService& Location() { return location_; }
     // Reminders shown by the device at a later time, on this device's clock.
-    LocalNotifications& Notifications() { return _notifications; }
+    LocalNotifications& Notifications() { return notifications_; }
 
   private:
     static bool SystemOpenURL(const std::string& address);
@@ -80,18 +80,18 @@ class Device {
     };
     void Notify(bool focus, bool value);
 
-    PreferenceStore& _store;
-    std::string _appVersion;
-    Clock _clock;
-    Opener _opener;
-    std::string _clipboard;
-    std::vector<Subscription> _listeners;
-    int _nextListenerId = 1;
-    bool _hasFocus = true;
-    bool _paused = false;
-    bool _quitRequested = false;
-    LocationService _location;
-    LocalNotifications _notifications{[this] { return Now(); }};
+    PreferenceStore& store_;
+    std::string appVersion_;
+    Clock clock_;
+    Opener opener_;
+    std::string clipboard_;
+    std::vector<Subscription> listeners_;
+    int nextListenerId_ = 1;
+    bool hasFocus_ = true;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    LocationService location_;
+    LocalNotifications notifications_{[this] { return Now(); }};
 };
 
 }  // namespace engine

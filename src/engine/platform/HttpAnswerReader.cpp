@@ -31,33 +31,33 @@ bool IsNamed(std::string_view name, std::string_view wanted) {
 }  // namespace
 
 void HttpAnswerReader::Start(std::string url, bool followRedirects, std::size_t maxBytes) {
-    _url = std::move(url);
-    _followRedirects = followRedirects;
-    _maxBytes = maxBytes;
+    url_ = std::move(url);
+    followRedirects_ = followRedirects;
+    maxBytes_ = maxBytes;
 }
 
 bool HttpAnswerReader::TooLong(std::string why) {
-    _stopReason = std::move(why);
+    stopReason_ = std::move(why);
     return false;
 }
 
 bool HttpAnswerReader::Line(std::string_view line, std::string_view effectiveUrl) {
     if (StartsWithNoCase(line, "HTTP/")) {
         // A new answer (after a redirect or a "100 Continue"): only the last one counts.
-        _headers.clear();
-        _body.clear();
+        headers_.clear();
+        body_.clear();
         size_t codeAt = line.find(' ');
         size_t reasonAt = codeAt == line.npos ? line.npos : line.find(' ', codeAt + 1);
-        _reason = reasonAt == line.npos ? "" : std::string(Trim(line.substr(reasonAt + 1)));
-        _status = 0;
+        reason_ = reasonAt == line.npos ? "" : std::string(Trim(line.substr(reasonAt + 1)));
+        status_ = 0;
         // Each hop was checked before it was followed; this only makes sure of it.
-        if (_followRedirects && !effectiveUrl.empty() && WebOrigin::Of(effectiveUrl) != WebOrigin::Of(_url)) {
-            _stopReason = "the answer came from another origin than the one asked";
+        if (followRedirects_ && !effectiveUrl.empty() && WebOrigin::Of(effectiveUrl) != WebOrigin::Of(url_)) {
+            stopReason_ = "the answer came from another origin than the one asked";
             return false;
         }
         if (codeAt != line.npos) {
             std::string_view code = Trim(line.substr(codeAt + 1, 3));
-            std::from_chars(code.data(), code.data() + code.size(), _status);
+            std::from_chars(code.data(), code.data() + code.size(), status_);
         }
         return true;
     }
@@ -65,38 +65,38 @@ bool HttpAnswerReader::Line(std::string_view line, std::string_view effectiveUrl
     if (colon == line.npos) return true;
     std::string_view name = Trim(line.substr(0, colon));
     std::string_view value = Trim(line.substr(colon + 1));
-    const bool redirect = _status >= 300 && _status < 400;
-    if (redirect && _followRedirects && IsNamed(name, "Location") && !OnRedirect(value)) return false;
+    const bool redirect = status_ >= 300 && status_ < 400;
+    if (redirect && followRedirects_ && IsNamed(name, "Location") && !OnRedirect(value)) return false;
     if (!redirect && IsNamed(name, "Content-Length")) {
         unsigned long long length = 0;
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
-        if (error == std::errc() && length > _maxBytes)
-            return TooLong("the answer is longer than " + std::to_string(_maxBytes) + " bytes");
+        if (error == std::errc() && length > maxBytes_)
+            return TooLong("the answer is longer than " + std::to_string(maxBytes_) + " bytes");
     }
-    _headers.emplace_back(std::string(name), std::string(value));
+    headers_.emplace_back(std::string(name), std::string(value));
     return true;
 }
 
 bool HttpAnswerReader::Body(std::string_view bytes) {
-    if (bytes.size() > _maxBytes - std::min(_maxBytes, _body.size()))
-        return TooLong("the answer is longer than " + std::to_string(_maxBytes) + " bytes");
-    _body.append(bytes);
+    if (bytes.size() > maxBytes_ - std::min(maxBytes_, body_.size()))
+        return TooLong("the answer is longer than " + std::to_string(maxBytes_) + " bytes");
+    body_.append(bytes);
     return true;
 }
 
 bool HttpAnswerReader::OnRedirect(std::string_view location) {
     // curl follows the redirect once these headers end; it must not, unless the target shares
     // the origin of the address that answered.
-    const std::string target = WebOrigin::Resolve(_url, location).value_or(std::string(location));
-    std::optional<WebOrigin> from = WebOrigin::Of(_url);
+    const std::string target = WebOrigin::Resolve(url_, location).value_or(std::string(location));
+    std::optional<WebOrigin> from = WebOrigin::Of(url_);
     std::optional<WebOrigin> to = WebOrigin::Of(target);
     if (!from || !to || *from != *to) {
-        _stopReason = "a redirect to " + SafeLogText::Address(target) + " was not followed: it leaves " +
+        stopReason_ = "a redirect to " + SafeLogText::Address(target) + " was not followed: it leaves " +
                       (from ? from->scheme + "://" + from->host + ":" + std::to_string(from->port)
                             : std::string("the address"));
         return false;
     }
-    _url = target;
+    url_ = target;
     return true;
 }
 

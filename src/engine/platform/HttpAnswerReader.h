@@ -21,25 +21,25 @@ class HttpAnswerReader {
     bool Line(std::string_view line, std::string_view effectiveUrl = {});
     bool Body(std::string_view bytes);
 
-    const std::string& StopReason() const { return _stopReason; }
-    std::size_t MaxBytes() const { return _maxBytes; }
-    int Status() const { return _status; }
-    const std::string& ReasonPhrase() const { return _reason; }
-    std::vector<std::pair<std::string, std::string>>& Headers() { return _headers; }
-    std::string& BodyText() { return _body; }
+    const std::string& StopReason() const { return stopReason_; }
+    std::size_t MaxBytes() const { return maxBytes_; }
+    int Status() const { return status_; }
+    const std::string& ReasonPhrase() const { return reason_; }
+    std::vector<std::pair<std::string, std::string>>& Headers() { return headers_; }
+    std::string& BodyText() { return body_; }
 
   private:
     bool OnRedirect(std::string_view location);
     bool TooLong(std::string why);
 
-    std::string _url;  // the address the answer being read comes from
-    bool _followRedirects = true;
-    std::size_t _maxBytes = 0;
-    int _status = 0;
-    std::string _reason;
-    std::vector<std::pair<std::string, std::string>> _headers;
-    std::string _body;
-    std::string _stopReason;
+    std::string url_;  // the address the answer being read comes from
+    bool followRedirects_ = true;
+    std::size_t maxBytes_ = 0;
+    int status_ = 0;
+    std::string reason_;
+    std::vector<std::pair<std::string, std::string>> headers_;
+    std::string body_;
+    std::string stopReason_;
 };
 
 }  // namespace engine

@@ -77,16 +77,16 @@ const HttpTransfer* HttpClient::Impl::FindEnded(RequestId id) const {
     return nullptr;
 }
 
-HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
     InitCurlOnce();
-    _impl->multi = curl_multi_init();
-    if (_impl->multi) curl_multi_setopt(_impl->multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+    impl_->multi = curl_multi_init();
+    if (impl_->multi) curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [id, transfer] : _impl->active) curl_multi_remove_handle(_impl->multi, transfer->Handle());
-    _impl->active.clear();
-    curl_multi_cleanup(_impl->multi);
+    for (auto& [id, transfer] : impl_->active) curl_multi_remove_handle(impl_->multi, transfer->Handle());
+    impl_->active.clear();
+    curl_multi_cleanup(impl_->multi);
 }
 
 HttpClient& HttpClient::Default() {
@@ -95,7 +95,7 @@ HttpClient& HttpClient::Default() {
 }
 
 HttpClient::RequestId HttpClient::Send(const HttpClientRequest& request, Completion onDone) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     RequestId id = s.nextId++;
     auto transfer = std::make_unique<HttpTransfer>(id, std::move(onDone));
     if (!transfer->Prepare(request)) {
@@ -113,7 +113,7 @@ HttpClient::RequestId HttpClient::Send(const HttpClientRequest& request, Complet
 }
 
 bool HttpClient::Abort(RequestId id) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     auto it = s.active.find(id);
     if (it == s.active.end()) return false;
     curl_multi_remove_handle(s.multi, it->second->Handle());
@@ -124,18 +124,18 @@ bool HttpClient::Abort(RequestId id) {
 }
 
 HttpRequestState HttpClient::State(RequestId id) const {
-    auto it = _impl->active.find(id);
-    if (it != _impl->active.end()) return it->second->State();
-    const HttpTransfer* ended = _impl->FindEnded(id);
+    auto it = impl_->active.find(id);
+    if (it != impl_->active.end()) return it->second->State();
+    const HttpTransfer* ended = impl_->FindEnded(id);
     return ended ? ended->State() : HttpRequestState::Initial;
 }
 
 std::size_t HttpClient::InFlight() const {
-    return _impl->active.size();
+    return impl_->active.size();
 }
 
 void HttpClient::Poll() {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     if (s.polling || (s.active.empty() && s.ended.empty())) return;
     s.polling = true;
     if (!s.active.empty()) {

@@ -44,7 +44,7 @@ class HttpClient : public WorldSystem {
 
   private:
     struct Impl;
-    std::unique_ptr<Impl> _impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

@@ -21,19 +21,19 @@ void AppendEncoded(std::string& out, const std::string& text) {
 }  // namespace
 
 void HttpForm::AddField(std::string name, std::string value) {
-    _fields.push_back(Field{std::move(name), std::move(value), {}, {}, false});
+    fields_.push_back(Field{std::move(name), std::move(value), {}, {}, false});
 }
 
 void HttpForm::AddBinaryData(std::string name, std::string bytes, std::string fileName,
                              std::string mimeType) {
-    _fields.push_back(
+    fields_.push_back(
         Field{std::move(name), std::move(bytes), std::move(fileName), std::move(mimeType), true});
-    _multipart = true;
+    multipart_ = true;
 }
 
 std::string HttpForm::UrlEncoded() const {
     std::string out;
-    for (const Field& field : _fields) {
+    for (const Field& field : fields_) {
         if (!out.empty()) out += '&';
         AppendEncoded(out, field.name);
         out += '=';

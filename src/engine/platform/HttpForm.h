@@ -19,15 +19,15 @@ class HttpForm {
     void AddBinaryData(std::string name, std::string bytes, std::string fileName = "file.dat",
                        std::string mimeType = "application/octet-stream");
 
-    bool Empty() const { return _fields.empty(); }
-    bool IsMultipart() const { return _multipart; }
-    const std::vector<Field>& Fields() const { return _fields; }
+    bool Empty() const { return fields_.empty(); }
+    bool IsMultipart() const { return multipart_; }
+    const std::vector<Field>& Fields() const { return fields_; }
     // "name=value&..." with every byte outside A-Z a-z 0-9 - . _ ~ percent-encoded.
     std::string UrlEncoded() const;
 
   private:
-    std::vector<Field> _fields;
-    bool _multipart = false;
+    std::vector<Field> fields_;
+    bool multipart_ = false;
 };
 
 }  // namespace engine

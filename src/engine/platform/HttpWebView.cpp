@@ -51,7 +51,7 @@ bool IsRedirect(const HttpClientResponse& response) {
 
 }  // namespace
 
-HttpWebView::HttpWebView(HttpClient& client) : _client(client) {}
+HttpWebView::HttpWebView(HttpClient& client) : client_(client) {}
 
 HttpWebView::~HttpWebView() {
     Stop();
@@ -59,25 +59,25 @@ HttpWebView::~HttpWebView() {
 
 void HttpWebView::Load(const std::string& url) {
     Stop();
-    _pushOnFinish = true;
-    _hops = 0;
+    pushOnFinish_ = true;
+    hops_ = 0;
     Navigate(url);
 }
 
 void HttpWebView::GoBack() {
-    if (_history.size() < 2) return;
-    _history.pop_back();
-    std::string target = _history.back();
+    if (history_.size() < 2) return;
+    history_.pop_back();
+    std::string target = history_.back();
     Stop();
-    _pushOnFinish = false;  // the entry is there already; redirects may still change it
-    _hops = 0;
+    pushOnFinish_ = false;  // the entry is there already; redirects may still change it
+    hops_ = 0;
     Navigate(target);
 }
 
 void HttpWebView::Stop() {
-    ++_generation;
-    if (_request != 0) _client.Abort(_request);
-    _request = 0;
+    ++generation_;
+    if (request_ != 0) client_.Abort(request_);
+    request_ = 0;
 }
 
 void HttpWebView::Navigate(const std::string& url) {
@@ -95,23 +95,23 @@ void HttpWebView::Submit(const std::string& url, HttpForm form) {
 }
 
 void HttpWebView::Send(HttpClientRequest request) {
-    _url = request.url;
-    _body.clear();
-    _typed.clear();
-    unsigned generation = ++_generation;
-    RaisePageStarted(_url);
-    if (generation != _generation) return;  // the handler went elsewhere
+    url_ = request.url;
+    body_.clear();
+    typed_.clear();
+    unsigned generation = ++generation_;
+    RaisePageStarted(url_);
+    if (generation != generation_) return;  // the handler went elsewhere
     request.followRedirects = false;        // each hop is reported
     request.timeoutSeconds = kPageTimeoutSeconds;
-    std::weak_ptr<int> alive = _alive;
-    _request = _client.Send(request, [this, alive](const HttpClientResponse& response) {
+    std::weak_ptr<int> alive = alive_;
+    request_ = client_.Send(request, [this, alive](const HttpClientResponse& response) {
         if (!alive.expired()) OnAnswer(response);
     });
 }
 
 void HttpWebView::OnAnswer(const HttpClientResponse& response) {
-    if (response.requestId != _request) return;  // an answer to a page left since
-    _request = 0;
+    if (response.requestId != request_) return;  // an answer to a page left since
+    request_ = 0;
     if (!response.Finished()) {
         Log::Warning(std::string("Web view: a page did not load (") + HttpRequestStateName(response.state) +
                      ")");
@@ -119,19 +119,19 @@ void HttpWebView::OnAnswer(const HttpClientResponse& response) {
         return;
     }
     if (IsRedirect(response)) {
-        FollowHop(WebAddress::Resolve(_url, response.Header("Location")), true);
+        FollowHop(WebAddress::Resolve(url_, response.Header("Location")), true);
         return;
     }
-    _body = response.body;
-    unsigned generation = _generation;
+    body_ = response.body;
+    unsigned generation = generation_;
     FinishPage();
-    if (generation != _generation) return;
+    if (generation != generation_) return;
     if (auto target = WebAddress::MetaRefreshTarget(response.body))
-        FollowHop(WebAddress::Resolve(_url, *target), false);
+        FollowHop(WebAddress::Resolve(url_, *target), false);
 }
 
 void HttpWebView::FollowHop(const std::string& target, bool finishOnLimit) {
-    if (++_hops > kMaxHops) {
+    if (++hops_ > kMaxHops) {
         Log::Warning("Web view: too many redirects; the page stops here");
         if (finishOnLimit) FinishPage();
         return;
@@ -140,17 +140,17 @@ void HttpWebView::FollowHop(const std::string& target, bool finishOnLimit) {
 }
 
 void HttpWebView::FinishPage() {
-    if (_pushOnFinish || _history.empty())
-        _history.push_back(_url);
+    if (pushOnFinish_ || history_.empty())
+        history_.push_back(url_);
     else
-        _history.back() = _url;
-    _pushOnFinish = false;
-    RaisePageFinished(_url);
+        history_.back() = url_;
+    pushOnFinish_ = false;
+    RaisePageFinished(url_);
 }
 
 bool HttpWebView::Press(const std::string& label) {
-    if (_request != 0 || _body.empty()) return false;
-    const std::string_view page = _body;
+    if (request_ != 0 || body_.empty()) return false;
+    const std::string_view page = body_;
     // A link whose text is the label.
     for (std::size_t at = page.find("<a "); at != std::string_view::npos; at = page.find("<a ", at + 1)) {
         const std::size_t open = page.find('>', at);
@@ -158,7 +158,7 @@ bool HttpWebView::Press(const std::string& label) {
         if (InnerText(page, open + 1, "</a>") != label) continue;
         const std::string href = Attribute(page.substr(at, open - at), "href");
         if (href.empty()) return false;
-        Load(WebAddress::Resolve(_url, href));
+        Load(WebAddress::Resolve(url_, href));
         return true;
     }
     // A form whose button's text is the label.
@@ -180,16 +180,16 @@ bool HttpWebView::Press(const std::string& label) {
             const std::string_view input = form.substr(in, inEnd - in);
             const std::string name = Attribute(input, "name");
             if (name.empty()) continue;
-            auto typed = _typed.find(name);
-            fields.AddField(name, typed != _typed.end() ? typed->second : Attribute(input, "value"));
+            auto typed = typed_.find(name);
+            fields.AddField(name, typed != typed_.end() ? typed->second : Attribute(input, "value"));
         }
         std::string action = Attribute(tag, "action");
-        const std::string target = WebAddress::Resolve(_url, action.empty() ? _url : action);
+        const std::string target = WebAddress::Resolve(url_, action.empty() ? url_ : action);
         std::string method = Attribute(tag, "method");
         for (char& c : method) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         Stop();
-        _pushOnFinish = true;
-        _hops = 0;
+        pushOnFinish_ = true;
+        hops_ = 0;
         if (method == "post") {
             Submit(target, std::move(fields));
         } else {
@@ -203,8 +203,8 @@ bool HttpWebView::Press(const std::string& label) {
 }
 
 bool HttpWebView::Type(const std::string& name, const std::string& value) {
-    if (_request != 0 || _body.empty() || name.empty()) return false;
-    const std::string_view page = _body;
+    if (request_ != 0 || body_.empty() || name.empty()) return false;
+    const std::string_view page = body_;
     for (std::size_t in = page.find("<input"); in != std::string_view::npos;
          in = page.find("<input", in + 1)) {
         const std::size_t end = page.find('>', in);
@@ -212,7 +212,7 @@ bool HttpWebView::Type(const std::string& name, const std::string& value) {
         const std::string_view input = page.substr(in, end - in);
         const std::string type = Attribute(input, "type");
         if (Attribute(input, "name") != name || type == "hidden") continue;
-        _typed[name] = value;
+        typed_[name] = value;
         return true;
     }
     return false;

@@ -21,12 +21,12 @@ class HttpWebView : public WebView {
     ~HttpWebView() override;
 
     void Load(const std::string& url) override;
-    std::string Url() const override { return _url; }
+    std::string Url() const override { return url_; }
     void GoBack() override;
     void Stop() override;
     void ClearCache() override {}
-    void SetVisible(bool visible) override { _visible = visible; }
-    void SetLoadingSpinner(bool enabled) override { _spinner = enabled; }
+    void SetVisible(bool visible) override { visible_ = visible; }
+    void SetLoadingSpinner(bool enabled) override { spinner_ = enabled; }
     void RegisterScript(const std::string& script, ScriptResult onResult) override;
     void EvaluateScript(const std::string& script, ScriptResult onResult) override;
 
@@ -39,11 +39,11 @@ class HttpWebView : public WebView {
     // Typed values are forgotten when another page loads.
     bool Type(const std::string& name, const std::string& value);
     // The body of the page last finished ("" while loading).
-    const std::string& PageText() const { return _body; }
+    const std::string& PageText() const { return body_; }
 
-    bool IsLoading() const { return _request != 0; }
-    bool IsVisible() const { return _visible; }
-    bool LoadingSpinner() const { return _spinner; }
+    bool IsLoading() const { return request_ != 0; }
+    bool IsVisible() const { return visible_; }
+    bool LoadingSpinner() const { return spinner_; }
 
   private:
     void Navigate(const std::string& url);
@@ -53,18 +53,18 @@ class HttpWebView : public WebView {
     void FollowHop(const std::string& target, bool finishOnLimit);
     void FinishPage();
 
-    HttpClient& _client;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    HttpClient::RequestId _request = 0;
-    std::string _url;
-    std::string _body;
-    std::vector<std::string> _history;
-    std::map<std::string, std::string> _typed;
-    bool _pushOnFinish = false;
-    int _hops = 0;
-    unsigned _generation = 0;  // moves on with every navigation a handler may start or stop
-    bool _visible = true;
-    bool _spinner = false;
+    HttpClient& client_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    HttpClient::RequestId request_ = 0;
+    std::string url_;
+    std::string body_;
+    std::vector<std::string> history_;
+    std::map<std::string, std::string> typed_;
+    bool pushOnFinish_ = false;
+    int hops_ = 0;
+    unsigned generation_ = 0;  // moves on with every navigation a handler may start or stop
+    bool visible_ = true;
+    bool spinner_ = false;
 };
 
 }  // namespace engine

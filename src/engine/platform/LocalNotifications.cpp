@@ -8,11 +8,11 @@ namespace engine {
 
 void LocalNotifications::RegisterChannel(const Channel& channel) {
     auto same = [&](const Channel& c) { return c.id == channel.id; };
-    if (auto found = std::find_if(_channels.begin(), _channels.end(), same); found != _channels.end())
+    if (auto found = std::find_if(channels_.begin(), channels_.end(), same); found != channels_.end())
         *found = channel;
     else
-        _channels.push_back(channel);
-    if (_platform) _platform->RegisterChannel(channel);
+        channels_.push_back(channel);
+    if (platform_) platform_->RegisterChannel(channel);
 }
 
 bool LocalNotifications::Schedule(Notification notification, int delaySeconds) {
@@ -25,31 +25,31 @@ bool LocalNotifications::Schedule(Notification notification, int delaySeconds) {
     if (delaySeconds <= 0) return refuse("the delay " + std::to_string(delaySeconds) + " s is not positive");
     if (notification.repeatSeconds < 0)
         return refuse("the repeat interval " + std::to_string(notification.repeatSeconds) + " s is negative");
-    const bool known = std::any_of(_channels.begin(), _channels.end(),
+    const bool known = std::any_of(channels_.begin(), channels_.end(),
                                    [&](const Channel& c) { return c.id == notification.channelId; });
     if (!known) return refuse("its channel \"" + notification.channelId + "\" is not registered");
-    notification.fireTime = _clock() + delaySeconds;
-    std::erase_if(_pending, [&](const Notification& n) { return n.id == notification.id; });
-    _pending.push_back(notification);
+    notification.fireTime = clock_() + delaySeconds;
+    std::erase_if(pending_, [&](const Notification& n) { return n.id == notification.id; });
+    pending_.push_back(notification);
     Log::Info("LocalNotifications: notification " + std::to_string(notification.id) + " \"" +
               notification.title + "\" in " + std::to_string(delaySeconds) + " s" +
               (notification.repeatSeconds > 0
                    ? ", then every " + std::to_string(notification.repeatSeconds) + " s"
                    : std::string()));
-    if (_platform) _platform->Schedule(notification);
+    if (platform_) platform_->Schedule(notification);
     return true;
 }
 
 bool LocalNotifications::Cancel(int id) {
-    const size_t removed = std::erase_if(_pending, [&](const Notification& n) { return n.id == id; });
-    if (_platform) _platform->Cancel(id);
+    const size_t removed = std::erase_if(pending_, [&](const Notification& n) { return n.id == id; });
+    if (platform_) platform_->Cancel(id);
     return removed > 0;
 }
 
 void LocalNotifications::CancelAll() {
-    for (const Notification& n : _pending)
-        if (_platform) _platform->Cancel(n.id);
-    _pending.clear();
+    for (const Notification& n : pending_)
+        if (platform_) platform_->Cancel(n.id);
+    pending_.clear();
 }
 
 }  // namespace engine

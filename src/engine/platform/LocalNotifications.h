@@ -40,7 +40,7 @@ class LocalNotifications {
     };
     using Clock = std::function<std::time_t()>;
 
-    explicit LocalNotifications(Clock clock) : _clock(std::move(clock)) {}
+    explicit LocalNotifications(Clock clock) : clock_(std::move(clock)) {}
 
     // Registering a channel id again replaces its settings.
     void RegisterChannel(const Channel& channel);
@@ -52,16 +52,16 @@ class LocalNotifications {
     bool Cancel(int id);
     void CancelAll();
 
-    const std::vector<Notification>& Pending() const { return _pending; }
-    const std::vector<Channel>& Channels() const { return _channels; }
+    const std::vector<Notification>& Pending() const { return pending_; }
+    const std::vector<Channel>& Channels() const { return channels_; }
     // Not owned; nullptr goes back to recording only.
-    void SetPlatform(Platform* platform) { _platform = platform; }
+    void SetPlatform(Platform* platform) { platform_ = platform; }
 
   private:
-    Clock _clock;
-    Platform* _platform = nullptr;
-    std::vector<Channel> _channels;
-    std::vector<Notification> _pending;
+    Clock clock_;
+    Platform* platform_ = nullptr;
+    std::vector<Channel> channels_;
+    std::vector<Notification> pending_;
 };
 
 }  // namespace engine

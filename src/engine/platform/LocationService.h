@@ -28,29 +28,29 @@ class LocationService {
         virtual std::optional<Position> LastPosition() const = 0;
     };
 
-    bool IsEnabledByUser() const { return _platform ? _platform->IsEnabledByUser() : fixed_.has_value(); }
+    bool IsEnabledByUser() const { return platform_ ? platform_->IsEnabledByUser() : fixed_.has_value(); }
     void Start() {
-        if (_platform)
-            _platform->Start();
+        if (platform_)
+            platform_->Start();
         else if (fixed_)
             status_ = Status::Running;
     }
     void Stop() {
-        if (_platform)
-            _platform->Stop();
+        if (platform_)
+            platform_->Stop();
         else if (fixed_)
             status_ = Status::Stopped;
     }
     Status GetStatus() const {
-        if (_platform) return _platform->GetStatus();
+        if (platform_) return platform_->GetStatus();
         return fixed_ ? status_ : Status::NotAvailable;
     }
     std::optional<Position> LastPosition() const {
-        if (_platform) return _platform->LastPosition();
+        if (platform_) return platform_->LastPosition();
         return status_ == Status::Running ? fixed_ : std::nullopt;
     }
     // Not owned; nullptr goes back to the desktop form.
-    void SetPlatform(Platform* platform) { _platform = platform; }
+    void SetPlatform(Platform* platform) { platform_ = platform; }
 
     // A fixed position for desktop runs; nothing switches the service off again.
     void SetDesktopPosition(std::optional<Position> position) {
@@ -61,7 +61,7 @@ class LocationService {
     void ApplySettings(const Settings& settings);
 
   private:
-    Platform* _platform = nullptr;
+    Platform* platform_ = nullptr;
     std::optional<Position> fixed_;
     Status status_ = Status::Stopped;
 };

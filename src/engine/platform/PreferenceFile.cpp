@@ -11,16 +11,16 @@ namespace {
 // A statement that finalizes itself, for the one-shot queries of Open.
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { _rc = sqlite3_prepare_v2(db, sql, -1, &_stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(_stmt); }
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    bool Prepared() const { return _rc == SQLITE_OK && _stmt != nullptr; }
-    sqlite3_stmt* get() const { return _stmt; }
+    bool Prepared() const { return rc_ == SQLITE_OK && stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_; }
 
   private:
-    sqlite3_stmt* _stmt = nullptr;
-    int _rc = SQLITE_OK;
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
 };
 
 bool BindValue(sqlite3_stmt* stmt, const PreferenceFile::Value& value) {
@@ -76,29 +76,29 @@ PreferenceFile::~PreferenceFile() {
 }
 
 void PreferenceFile::Close() {
-    sqlite3_finalize(_upsert);
-    sqlite3_finalize(_delete);
-    _upsert = _delete = nullptr;
-    sqlite3_close_v2(_db);
-    _db = nullptr;
-    _readOnly = false;
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    upsert_ = delete_ = nullptr;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    readOnly_ = false;
 }
 
 PreferenceFile::Error PreferenceFile::LastError() const {
-    if (!_db) return {SQLITE_NOMEM, 0, "out of memory"};
-    return {sqlite3_extended_errcode(_db), sqlite3_system_errno(_db), sqlite3_errmsg(_db)};
+    if (!db_) return {SQLITE_NOMEM, 0, "out of memory"};
+    return {sqlite3_extended_errcode(db_), sqlite3_system_errno(db_), sqlite3_errmsg(db_)};
 }
 
 bool PreferenceFile::Open(const std::string& path, Values& values, Error& error, Mode mode) {
     Close();
-    _skippedRows = 0;
+    skippedRows_ = 0;
     int flags = mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     std::string name = path;
     if (mode == Mode::Immutable) {
         flags |= SQLITE_OPEN_URI;
         name = FileUri(path, "immutable=1");
     }
-    int rc = sqlite3_open_v2(name.c_str(), &_db, flags, vfsName.empty() ? nullptr : vfsName.c_str());
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, vfsName.empty() ? nullptr : vfsName.c_str());
     bool ok = rc == SQLITE_OK;
     if (!ok) {
         error = LastError();
@@ -113,10 +113,10 @@ bool PreferenceFile::Open(const std::string& path, Values& values, Error& error,
 }
 
 bool PreferenceFile::Configure(Error& error) {
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, 250);
-    _readOnly = sqlite3_db_readonly(_db, "main") == 1;
-    if (_readOnly) return true;
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 250);
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+    if (readOnly_) return true;
     // WAL plus FULL: a committed transaction is on disk before COMMIT returns, and a torn write
     // cannot damage what was committed before it.
     return Exec("PRAGMA journal_mode=WAL", error) && Exec("PRAGMA synchronous=FULL", error) &&
@@ -125,7 +125,7 @@ bool PreferenceFile::Configure(Error& error) {
 }
 
 bool PreferenceFile::CheckIntegrity(Error& error) {
-    Statement check(_db, "PRAGMA quick_check");
+    Statement check(db_, "PRAGMA quick_check");
     if (!check.Prepared()) {
         error = LastError();
         return false;
@@ -143,14 +143,14 @@ bool PreferenceFile::CheckIntegrity(Error& error) {
 
 // A read-only file made by nothing but an empty open has no table yet: it holds no values.
 bool PreferenceFile::HasTable() {
-    Statement find(_db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+    Statement find(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
     return find.Prepared() && sqlite3_step(find.get()) == SQLITE_ROW;
 }
 
 bool PreferenceFile::ReadAll(Values& values, Error& error) {
     values.clear();
-    if (_readOnly && !HasTable()) return true;
-    Statement select(_db, "SELECT key, value FROM prefs");
+    if (readOnly_ && !HasTable()) return true;
+    Statement select(db_, "SELECT key, value FROM prefs");
     if (!select.Prepared()) {
         error = LastError();
         return false;
@@ -160,7 +160,7 @@ bool PreferenceFile::ReadAll(Values& values, Error& error) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         std::optional<Value> value = ColumnValue(select.get(), 1);
         if (!key || !value) {
-            ++_skippedRows;
+            ++skippedRows_;
             continue;
         }
         values.insert_or_assign(std::string(key, sqlite3_column_bytes(select.get(), 0)), std::move(*value));
@@ -169,40 +169,40 @@ bool PreferenceFile::ReadAll(Values& values, Error& error) {
         error = LastError();
         return false;
     }
-    if (_readOnly) return true;
+    if (readOnly_) return true;
     bool prepared =
-        sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &_upsert,
+        sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1, &upsert_,
                            nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr) == SQLITE_OK;
+        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) == SQLITE_OK;
     if (!prepared) error = LastError();
     return prepared;
 }
 
 bool PreferenceFile::Exec(const char* sql, Error& error) {
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     error = LastError();
     return false;
 }
 
 bool PreferenceFile::Write(bool clearAll, const Changes& changes, Error& error) {
-    if (!_db) {
+    if (!db_) {
         error = {SQLITE_CANTOPEN, 0, "no file is open"};
         return false;
     }
-    if (_readOnly) {
+    if (readOnly_) {
         error = {SQLITE_READONLY, 0, "the file is read-only"};
         return false;
     }
     if (!Exec("BEGIN IMMEDIATE", error)) return false;
     if (Apply(clearAll, changes, error) && Exec("COMMIT", error)) return true;
-    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
 bool PreferenceFile::Apply(bool clearAll, const Changes& changes, Error& error) {
     if (clearAll && !Exec("DELETE FROM prefs", error)) return false;
     for (const auto& [key, value] : changes) {
-        sqlite3_stmt* stmt = value ? _upsert : _delete;
+        sqlite3_stmt* stmt = value ? upsert_ : delete_;
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         bool bound = sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==

@@ -47,11 +47,11 @@ class PreferenceFile {
     // value. On failure the file is closed and `error` tells why.
     bool Open(const std::string& path, Values& values, Error& error, Mode mode = Mode::ReadWrite);
     void Close();
-    bool IsOpen() const { return _db != nullptr; }
+    bool IsOpen() const { return db_ != nullptr; }
     // Opened, but SQLite refuses writing (a read-only file, folder or file system).
-    bool IsReadOnly() const { return _readOnly; }
+    bool IsReadOnly() const { return readOnly_; }
     // Values of a type the store does not know, skipped by the last Open.
-    int SkippedRows() const { return _skippedRows; }
+    int SkippedRows() const { return skippedRows_; }
 
     // One transaction: clears the table first when `clearAll`, then applies `changes`.
     bool Write(bool clearAll, const Changes& changes, Error& error);
@@ -65,11 +65,11 @@ class PreferenceFile {
     bool Apply(bool clearAll, const Changes& changes, Error& error);
     Error LastError() const;
 
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _upsert = nullptr;
-    sqlite3_stmt* _delete = nullptr;
-    bool _readOnly = false;
-    int _skippedRows = 0;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    bool readOnly_ = false;
+    int skippedRows_ = 0;
 };
 
 }  // namespace engine

@@ -279,9 +279,9 @@ void PreferenceStore::Impl::RecyclePending() {
 
 PreferenceStore::PreferenceStore() : PreferenceStore(DefaultPath()) {}
 
-PreferenceStore::PreferenceStore(const std::string& path) : _impl(std::make_unique<Impl>()) {
-    _impl->path = path;
-    _impl->OpenFile();
+PreferenceStore::PreferenceStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = path;
+    impl_->OpenFile();
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -308,65 +308,65 @@ std::string PreferenceStore::DefaultPath() {
 
 bool PreferenceStore::Open(const std::string& path) {
     Save();
-    _impl->file.Close();
-    _impl->values.clear();
-    _impl->pending.clear();
-    _impl->clearAll = false;
-    _impl->path = path;
-    _impl->OpenFile();
-    return _impl->access == Impl::Access::Writable;
+    impl_->file.Close();
+    impl_->values.clear();
+    impl_->pending.clear();
+    impl_->clearAll = false;
+    impl_->path = path;
+    impl_->OpenFile();
+    return impl_->access == Impl::Access::Writable;
 }
 
 const std::string& PreferenceStore::Path() const {
-    return _impl->path;
+    return impl_->path;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    _impl->Set(key, value);
+    impl_->Set(key, value);
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    _impl->Set(key, value);
+    impl_->Set(key, value);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    _impl->Set(key, value);
+    impl_->Set(key, value);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-    const int* v = _impl->Find<int>(key);
+    const int* v = impl_->Find<int>(key);
     return v ? *v : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-    const float* v = _impl->Find<float>(key);
+    const float* v = impl_->Find<float>(key);
     return v ? *v : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* v = _impl->Find<std::string>(key);
+    const std::string* v = impl_->Find<std::string>(key);
     return v ? *v : std::string(defaultValue);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return _impl->values.find(key) != _impl->values.end();
+    return impl_->values.find(key) != impl_->values.end();
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    auto it = _impl->values.find(key);
-    if (it == _impl->values.end()) return;
-    _impl->values.erase(it);
-    _impl->MarkChanged(key, std::nullopt);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return;
+    impl_->values.erase(it);
+    impl_->MarkChanged(key, std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
-    _impl->values.clear();
-    _impl->pending.clear();
-    _impl->clearAll = true;
+    impl_->values.clear();
+    impl_->pending.clear();
+    impl_->clearAll = true;
 }
 
 bool PreferenceStore::Save() {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     if (!s.clearAll && s.pending.empty()) return true;
     if (s.access == Impl::Access::Untouched) return false;
     PreferenceFile::Error error;

@@ -53,7 +53,7 @@ class PreferenceStore {
 
   private:
     struct Impl;
-    std::unique_ptr<Impl> _impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

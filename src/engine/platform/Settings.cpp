@@ -117,7 +117,7 @@ bool Settings::LoadDefault() {
 
 bool Settings::Load(const std::string& path) {
     *this = Settings();
-    _path = path;
+    path_ = path;
     std::string text;
     if (!ReadFile(path, text)) {
         const char* why = Exists(path) ? "could not be read" : "does not exist";
@@ -125,7 +125,7 @@ bool Settings::Load(const std::string& path) {
         return false;
     }
     if (!Parse(text)) {
-        _values.clear();
+        values_.clear();
         return false;
     }
     LoadSecrets();
@@ -137,30 +137,30 @@ bool Settings::Parse(const std::string& text) {
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& error) {
-        Log::Error("Settings: " + _path + " is not valid JSON (" + Position(text, error.byte) +
+        Log::Error("Settings: " + path_ + " is not valid JSON (" + Position(text, error.byte) +
                    "); defaults are used");
         return false;
     } catch (const Json::exception&) {
         // A number too large for a double ("1e999") is out of range, not a syntax error.
-        Log::Error("Settings: " + _path + " holds a number out of range; defaults are used");
+        Log::Error("Settings: " + path_ + " holds a number out of range; defaults are used");
         return false;
     }
     if (!root.is_object()) {
-        Log::Error("Settings: " + _path + " must hold one JSON object of settings; defaults are used");
+        Log::Error("Settings: " + path_ + " must hold one JSON object of settings; defaults are used");
         return false;
     }
     for (const auto& [key, value] : root.items()) {
         if (value.is_boolean())
-            _values.emplace(key, value.get<bool>());
+            values_.emplace(key, value.get<bool>());
         else if (value.is_number_integer() &&
                  !(value.is_number_unsigned() && value.get<unsigned long long>() > LLONG_MAX))
-            _values.emplace(key, value.get<long long>());
+            values_.emplace(key, value.get<long long>());
         else if (value.is_number())
-            _values.emplace(key, value.get<double>());
+            values_.emplace(key, value.get<double>());
         else if (value.is_string())
-            _values.emplace(key, value.get<std::string>());
+            values_.emplace(key, value.get<std::string>());
         else
-            Log::Warning("Settings: \"" + key + "\" in " + _path +
+            Log::Warning("Settings: \"" + key + "\" in " + path_ +
                          " is not a string, number or boolean; it was ignored");
     }
     return true;
@@ -170,23 +170,23 @@ void Settings::LoadSecrets() {
     const std::string* name = Find("secretsFile") ? std::get_if<std::string>(Find("secretsFile")) : nullptr;
     if (!name || name->empty()) return;
     fs::path secretsPath(*name);
-    if (secretsPath.is_relative()) secretsPath = fs::path(_path).parent_path() / secretsPath;
+    if (secretsPath.is_relative()) secretsPath = fs::path(path_).parent_path() / secretsPath;
     std::string text;
     if (!ReadFile(secretsPath.string(), text)) {
         Log::Error("Settings: the secrets file " + secretsPath.string() +
                    " could not be read; secrets come from the environment only");
         return;
     }
-    ReadSecretLines(secretsPath.string(), text, _secrets);
+    ReadSecretLines(secretsPath.string(), text, secrets_);
 }
 
 const Settings::Value* Settings::Find(std::string_view key) const {
-    auto it = _values.find(key);
-    return it == _values.end() ? nullptr : &it->second;
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
 }
 
 void Settings::ReportWrongType(std::string_view key, const char* wanted) const {
-    if (!_reported.emplace(key).second) return;
+    if (!reported_.emplace(key).second) return;
     Log::Warning("Settings: \"" + std::string(key) + "\" is not " + wanted + "; the default is used");
 }
 
@@ -234,9 +234,9 @@ std::string Settings::GetSecret(std::string_view name, std::string_view envVar) 
         const char* fromEnv = std::getenv(std::string(envVar).c_str());
         if (fromEnv && *fromEnv) return fromEnv;
     }
-    auto it = _secrets.find(name);
-    if (it != _secrets.end()) return it->second;
-    if (_reported.emplace("secret:" + std::string(name)).second) {
+    auto it = secrets_.find(name);
+    if (it != secrets_.end()) return it->second;
+    if (reported_.emplace("secret:" + std::string(name)).second) {
         std::string where = envVar.empty() ? std::string() : "set " + std::string(envVar) + " or ";
         std::string misplaced =
             Has(name) ? " (it is in the settings file, which is never read for secrets)" : "";

@@ -31,7 +31,7 @@ class Settings {
     // beside it, through the same reader.
     static constexpr const char* kPackagedFile = "deploy/settings.json";
     static std::string PackagedPath();
-    const std::string& Path() const { return _path; }
+    const std::string& Path() const { return path_; }
 
     bool Has(std::string_view key) const;
     // A missing key, or a value of another type, gives the default (the latter logged once).
@@ -51,10 +51,10 @@ class Settings {
     void ReportWrongType(std::string_view key, const char* wanted) const;
     const Value* Find(std::string_view key) const;
 
-    std::string _path;
-    std::map<std::string, Value, std::less<>> _values;
-    std::map<std::string, std::string, std::less<>> _secrets;
-    mutable std::set<std::string, std::less<>> _reported;
+    std::string path_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> secrets_;
+    mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

@@ -28,24 +28,24 @@ class WebView {
     virtual void RegisterScript(const std::string& script, ScriptResult onResult) = 0;
     virtual void EvaluateScript(const std::string& script, ScriptResult onResult) = 0;
 
-    void OnPageStarted(AddressHandler handler) { _pageStarted = std::move(handler); }
-    void OnPageFinished(AddressHandler handler) { _pageFinished = std::move(handler); }
-    void OnCloseRequested(CloseHandler handler) { _closeRequested = std::move(handler); }
+    void OnPageStarted(AddressHandler handler) { pageStarted_ = std::move(handler); }
+    void OnPageFinished(AddressHandler handler) { pageFinished_ = std::move(handler); }
+    void OnCloseRequested(CloseHandler handler) { closeRequested_ = std::move(handler); }
     // The platform's close request (back key); answers whether the page may close.
-    bool RequestClose() { return _closeRequested ? _closeRequested() : true; }
+    bool RequestClose() { return closeRequested_ ? closeRequested_() : true; }
 
   protected:
     void RaisePageStarted(const std::string& url) {
-        if (_pageStarted) _pageStarted(url);
+        if (pageStarted_) pageStarted_(url);
     }
     void RaisePageFinished(const std::string& url) {
-        if (_pageFinished) _pageFinished(url);
+        if (pageFinished_) pageFinished_(url);
     }
 
   private:
-    AddressHandler _pageStarted;
-    AddressHandler _pageFinished;
-    CloseHandler _closeRequested;
+    AddressHandler pageStarted_;
+    AddressHandler pageFinished_;
+    CloseHandler closeRequested_;
 };
 
 }  // namespace engine

@@ -84,20 +84,20 @@ long Milliseconds(double seconds) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::uint64_t id, Completion onDone) : _onDone(std::move(onDone)) {
-    _response.requestId = id;
-    _response.state = HttpRequestState::Queued;
+HttpTransfer::HttpTransfer(std::uint64_t id, Completion onDone) : onDone_(std::move(onDone)) {
+    response_.requestId = id;
+    response_.state = HttpRequestState::Queued;
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_easy_cleanup(_easy);
-    curl_mime_free(_mime);
-    curl_slist_free_all(_headerList);
+    curl_easy_cleanup(easy_);
+    curl_mime_free(mime_);
+    curl_slist_free_all(headerList_);
 }
 
 bool HttpTransfer::Prepare(const HttpClientRequest& request) {
-    _easy = curl_easy_init();
-    if (!_easy) {
+    easy_ = curl_easy_init();
+    if (!easy_) {
         Fail(HttpRequestState::Error, "could not create a request");
         return false;
     }
@@ -107,12 +107,12 @@ bool HttpTransfer::Prepare(const HttpClientRequest& request) {
 }
 
 bool HttpTransfer::SetUrl(const HttpClientRequest& request) {
-    _https = StartsWithNoCase(request.url, "https://");
-    if (!_https && !StartsWithNoCase(request.url, "http://")) {
+    https_ = StartsWithNoCase(request.url, "https://");
+    if (!https_ && !StartsWithNoCase(request.url, "http://")) {
         Fail(HttpRequestState::Error, "only http and https addresses are supported");
         return false;
     }
-    if (curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str()) != CURLE_OK) {
+    if (curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str()) != CURLE_OK) {
         Fail(HttpRequestState::Error, "malformed address");
         return false;
     }
@@ -135,11 +135,11 @@ bool HttpTransfer::SetHeaders(const HttpClientRequest& request) {
         hasExpect = hasExpect || ::strcasecmp(name.c_str(), "Expect") == 0;
         // "Name;" is curl's way to send a header with an empty value ("Name:" would remove it).
         std::string line = value.empty() ? name + ";" : name + ": " + value;
-        _headerList = curl_slist_append(_headerList, line.c_str());
+        headerList_ = curl_slist_append(headerList_, line.c_str());
     }
     // curl waits up to a second for "100 Continue" before larger bodies; most servers never send it.
-    if (!hasExpect) _headerList = curl_slist_append(_headerList, "Expect:");
-    curl_easy_setopt(_easy, CURLOPT_HTTPHEADER, _headerList);
+    if (!hasExpect) headerList_ = curl_slist_append(headerList_, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool HttpTransfer::SetBody(const HttpClientRequest& request) {
             Fail(HttpRequestState::Error, "a GET request carries no body");
             return false;
         }
-        curl_easy_setopt(_easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
         return true;
     }
     if (!request.body.empty() && !request.form.Empty()) {
@@ -160,15 +160,15 @@ bool HttpTransfer::SetBody(const HttpClientRequest& request) {
     const std::string payload = request.form.Empty() ? request.body : request.form.UrlEncoded();
     // The size first, so that bodies holding NUL bytes are sent whole; COPYPOSTFIELDS because
     // curl would otherwise keep a pointer into the caller's string.
-    curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
-    curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, payload.c_str());
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(payload.size()));
+    curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, payload.c_str());
     return true;
 }
 
 bool HttpTransfer::SetMultipart(const HttpForm& form) {
-    _mime = curl_mime_init(_easy);
+    mime_ = curl_mime_init(easy_);
     for (const HttpForm::Field& field : form.Fields()) {
-        curl_mimepart* part = curl_mime_addpart(_mime);
+        curl_mimepart* part = curl_mime_addpart(mime_);
         bool ok = part && curl_mime_name(part, field.name.c_str()) == CURLE_OK &&
                   curl_mime_data(part, field.value.data(), field.value.size()) == CURLE_OK;
         if (ok && field.binary) {
@@ -180,104 +180,104 @@ bool HttpTransfer::SetMultipart(const HttpForm& form) {
             return false;
         }
     }
-    curl_easy_setopt(_easy, CURLOPT_MIMEPOST, _mime);
+    curl_easy_setopt(easy_, CURLOPT_MIMEPOST, mime_);
     return true;
 }
 
 void HttpTransfer::SetCommonOptions(const HttpClientRequest& request) {
-    curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(_easy, CURLOPT_ERRORBUFFER, _errorBuffer);
-    curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
-    curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(_easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
-    curl_easy_setopt(_easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
     // OnRedirect keeps each hop within the origin; this only backs it up.
-    curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, _https ? "https" : "http");
-    _answer.Start(request.url, request.followRedirects, request.maxResponseBytes);
-    curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
-    curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
-    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(_easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, https_ ? "https" : "http");
+    answer_.Start(request.url, request.followRedirects, request.maxResponseBytes);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     double connect = request.connectTimeoutSeconds;
     if (request.timeoutSeconds > 0) {
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, Milliseconds(request.timeoutSeconds)));
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, Milliseconds(request.timeoutSeconds)));
         if (connect <= 0 || connect > request.timeoutSeconds) connect = request.timeoutSeconds;
     }
-    if (connect > 0) curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, Milliseconds(connect)));
+    if (connect > 0) curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, Milliseconds(connect)));
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
     // Returning less than was handed over makes curl end the transfer at once.
     auto* transfer = static_cast<HttpTransfer*>(self);
-    return transfer->_answer.Body(std::string_view(data, size * count)) ? size * count : 0;
+    return transfer->answer_.Body(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 size_t HttpTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
     const char* url = nullptr;
-    curl_easy_getinfo(transfer->_easy, CURLINFO_EFFECTIVE_URL, &url);
-    const bool goOn = transfer->_answer.Line(std::string_view(data, size * count), url ? url : "");
+    curl_easy_getinfo(transfer->easy_, CURLINFO_EFFECTIVE_URL, &url);
+    const bool goOn = transfer->answer_.Line(std::string_view(data, size * count), url ? url : "");
     return goOn ? size * count : 0;
 }
 
 void HttpTransfer::MarkStarted() {
-    if (_response.state == HttpRequestState::Queued) _response.state = HttpRequestState::Processing;
+    if (response_.state == HttpRequestState::Queued) response_.state = HttpRequestState::Processing;
 }
 
 HttpRequestState HttpTransfer::TimeoutKind() const {
     curl_off_t connected = 0, secured = 0;
-    curl_easy_getinfo(_easy, CURLINFO_CONNECT_TIME_T, &connected);
-    curl_easy_getinfo(_easy, CURLINFO_APPCONNECT_TIME_T, &secured);
-    bool reached = connected > 0 && (!_https || secured > 0);
+    curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &connected);
+    curl_easy_getinfo(easy_, CURLINFO_APPCONNECT_TIME_T, &secured);
+    bool reached = connected > 0 && (!https_ || secured > 0);
     return reached ? HttpRequestState::TimedOut : HttpRequestState::ConnectionTimedOut;
 }
 
 void HttpTransfer::Finish(CURLcode result) {
     if (result == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         const char* url = nullptr;
-        curl_easy_getinfo(_easy, CURLINFO_EFFECTIVE_URL, &url);
-        _response.state = HttpRequestState::Finished;
-        _response.statusCode = static_cast<int>(status);
-        _response.reasonPhrase = std::move(_answer.ReasonPhrase());
-        _response.headers = std::move(_answer.Headers());
-        _response.body = std::move(_answer.BodyText());
-        if (_response.reasonPhrase.empty()) _response.reasonPhrase = StandardReason(_response.statusCode);
-        _response.url = url ? url : "";
+        curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &url);
+        response_.state = HttpRequestState::Finished;
+        response_.statusCode = static_cast<int>(status);
+        response_.reasonPhrase = std::move(answer_.ReasonPhrase());
+        response_.headers = std::move(answer_.Headers());
+        response_.body = std::move(answer_.BodyText());
+        if (response_.reasonPhrase.empty()) response_.reasonPhrase = StandardReason(response_.statusCode);
+        response_.url = url ? url : "";
         return;
     }
-    if (!_answer.StopReason().empty()) {
-        Fail(HttpRequestState::Error, _answer.StopReason());
+    if (!answer_.StopReason().empty()) {
+        Fail(HttpRequestState::Error, answer_.StopReason());
         return;
     }
     if (result == CURLE_FILESIZE_EXCEEDED) {
         Fail(HttpRequestState::Error,
-             "the answer is longer than " + std::to_string(_answer.MaxBytes()) + " bytes");
+             "the answer is longer than " + std::to_string(answer_.MaxBytes()) + " bytes");
         return;
     }
     std::string error = curl_easy_strerror(result);
-    if (_errorBuffer[0] != '\0') error += std::string(": ") + _errorBuffer;
+    if (errorBuffer_[0] != '\0') error += std::string(": ") + errorBuffer_;
     Fail(result == CURLE_OPERATION_TIMEDOUT ? TimeoutKind() : HttpRequestState::Error, std::move(error));
 }
 
 void HttpTransfer::Fail(HttpRequestState state, std::string error) {
-    _response.state = state;
-    _response.error = std::move(error);
-    _response.statusCode = 0;
-    _response.reasonPhrase.clear();
-    _response.headers.clear();
-    _response.body.clear();
-    std::string().swap(_answer.BodyText());  // an answer cut short gives its memory back now
+    response_.state = state;
+    response_.error = std::move(error);
+    response_.statusCode = 0;
+    response_.reasonPhrase.clear();
+    response_.headers.clear();
+    response_.body.clear();
+    std::string().swap(answer_.BodyText());  // an answer cut short gives its memory back now
 }
 
 void HttpTransfer::Deliver() {
-    Completion onDone = std::move(_onDone);
-    _onDone = nullptr;
-    if (onDone) onDone(_response);
+    Completion onDone = std::move(onDone_);
+    onDone_ = nullptr;
+    if (onDone) onDone(response_);
 }
 
 }  // namespace engine

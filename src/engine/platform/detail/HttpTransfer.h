@@ -26,9 +26,9 @@ class HttpTransfer {
 
     // Builds the easy handle. False when the request cannot be sent; it is then in the Error state.
     bool Prepare(const HttpClientRequest& request);
-    CURL* Handle() const { return _easy; }
-    std::uint64_t Id() const { return _response.requestId; }
-    HttpRequestState State() const { return _response.state; }
+    CURL* Handle() const { return easy_; }
+    std::uint64_t Id() const { return response_.requestId; }
+    HttpRequestState State() const { return response_.state; }
 
     void MarkStarted();
     // Reads the outcome of a transfer curl reported as done.
@@ -47,14 +47,14 @@ class HttpTransfer {
     void SetCommonOptions(const HttpClientRequest& request);
     HttpRequestState TimeoutKind() const;
 
-    CURL* _easy = nullptr;
-    curl_slist* _headerList = nullptr;
-    curl_mime* _mime = nullptr;
-    bool _https = false;
-    HttpAnswerReader _answer;
-    char _errorBuffer[CURL_ERROR_SIZE] = {};
-    HttpClientResponse _response;
-    Completion _onDone;
+    CURL* easy_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    curl_mime* mime_ = nullptr;
+    bool https_ = false;
+    HttpAnswerReader answer_;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+    HttpClientResponse response_;
+    Completion onDone_;
 };
 
 }  // namespace engine
