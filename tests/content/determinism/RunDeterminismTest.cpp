@@ -112,6 +112,12 @@ class RunDeterminism : public scenetest::GameFixture {
 // of a rule of the run (a speed, a distance, a score, where things are placed) changes the hash
 // on purpose; then run tools/update-determinism-hash.sh and say in the commit which rule changed.
 TEST_F(RunDeterminism, TheTwoMinuteRunOnAFixedSeedPlaysTheStoredRun) {
+#if !defined(__x86_64__)
+    // The stored hash is an x86-64 run's: another processor family rounds some steps otherwise
+    // (GCC fuses a multiply and an add on arm64, and the physics library is built that way), so
+    // its run is its own, not a changed rule.
+    GTEST_SKIP() << "the stored run is an x86-64 run";
+#endif
     Launch();
     RuleTrace trace(host->world());
     std::ostringstream out;
