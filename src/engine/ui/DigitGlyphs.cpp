@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -58,9 +60,18 @@ DigitGlyphs::DigitGlyphs(TTF_Font* font) {
         if (g.advance < 0 || !AlphaOf(font, text, g.alpha, g.width, h)) return;
         if (d > 0 && h != height_) return;
         height_ = h;
+        g.inkLeft = g.width;
         for (int x = 0; x < g.width; ++x)
             for (int y = 0; y < h; ++y)
-                if (g.alpha[static_cast<size_t>(y) * g.width + x]) g.inkRight = x + 1;
+                if (g.alpha[static_cast<size_t>(y) * g.width + x]) {
+                    g.inkLeft = std::min(g.inkLeft, x);
+                    g.inkRight = x + 1;
+                }
+    }
+    ascent_ = TTF_FontAscent(font);
+    for (Glyph& g : glyphs_) {
+        g.stripX = stripWidth_;
+        stripWidth_ += g.width + kStripGap;
     }
     usable_ = Check(font);
 }
@@ -97,6 +108,32 @@ void DigitGlyphs::Coverage(std::string_view digits, std::vector<uint8_t>& alpha,
         }
         pen += g.advance;
     }
+}
+
+bool DigitGlyphs::Separate(std::string_view digits) const {
+    int pen = 0;
+    for (size_t i = 0; i + 1 < digits.size(); ++i) {
+        const Glyph& a = glyph(digits[i]);
+        const int next = pen + a.advance;
+        const Glyph& b = glyph(digits[i + 1]);
+        if (pen / 64 + a.inkRight > next / 64 + b.inkLeft) return false;
+        pen = next;
+    }
+    return true;
+}
+
+const Texture* DigitGlyphs::strip() const {
+    if (strip_ || !usable_) return strip_.get();
+    std::vector<uint8_t> rgba(static_cast<size_t>(stripWidth_) * height_ * 4, 0);
+    for (const Glyph& g : glyphs_)
+        for (int y = 0; y < height_; ++y)
+            for (int c = 0; c < g.width; ++c) {
+                uint8_t* p = &rgba[(static_cast<size_t>(y) * stripWidth_ + g.stripX + c) * 4];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = g.alpha[static_cast<size_t>(y) * g.width + c];
+            }
+    strip_ = std::make_shared<Texture>(stripWidth_, height_, rgba.data());
+    return strip_.get();
 }
 
 bool DigitGlyphs::Check(TTF_Font* font) const {

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DigitGlyphs.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontFace.h"
 #include "engine/ui/FontLibrary.h"
@@ -92,7 +93,7 @@ bool Text::Refresh() {
                       k.richText == supportRichText && k.bestFit == resizeTextForBestFit &&
                       k.direction == direction && k.box == box;
     if (!same) Build(scale, box);
-    return !c.pixels.empty();
+    return c.digitRun || !c.pixels.empty();
 }
 
 void Text::LayoutAt(const Key& key, HorizontalWrapMode wrap, VerticalWrapMode vertical, glm::ivec2 box,
@@ -136,8 +137,62 @@ void Text::Build(float scale, glm::ivec2 box) {
     }
     c.usedPixelSize = size;
     LayoutAt(key, key.wrap, key.vertical, key.box, size, c.layout);
-    Rasterizer().Render(c.layout, c.pixels);
+    FontFace* face = nullptr;
+    c.digitRun = DigitRun(face) != nullptr;
+    c.pixelsStale = c.digitRun;
+    if (!c.digitRun) Rasterizer().Render(c.layout, c.pixels);
     c.textureDirty = true;
+}
+
+const DigitGlyphs* Text::DigitRun(FontFace*& face) const {
+    const Cache& c = *cache_;
+    const TextLayout& L = c.layout;
+    if (L.lines.size() != 1 || L.runs.size() != 1 || L.width <= 0 || L.height <= 0) return nullptr;
+    const TextRun& run = L.runs.front();
+    if (!run.face || run.rtl()) return nullptr;
+    std::string& utf8 = Utf8Scratch();
+    TextShaper::RunUtf8(L, run, utf8);
+    if (!DigitGlyphs::IsDigits(utf8)) return nullptr;
+    const DigitGlyphs* digits = run.face->Digits(L.pixelSize);
+    if (!digits || !digits->usable() || !digits->Separate(utf8) || !digits->strip()) return nullptr;
+    face = run.face;
+    return digits;
+}
+
+void Text::ComposePixels() {
+    Cache& c = *cache_;
+    if (!c.pixelsStale) return;
+    c.pixelsStale = false;
+    Rasterizer().Render(c.layout, c.pixels);
+}
+
+// Each digit a quad from the strip, where its picture would have put it: the same pixels as the
+// composed picture (the glyphs do not share a column of ink), with no picture made per change.
+bool Text::DrawDigitRun(Renderer2D& r, glm::vec4 quad, glm::vec4 ink) {
+    FontFace* face = nullptr;
+    const DigitGlyphs* digits = DigitRun(face);
+    if (!digits) return false;
+    const Cache& c = *cache_;
+    const TextLayout& L = c.layout;
+    const TextLine& line = L.lines.front();
+    const TextRun& run = L.runs.front();
+    const Texture* strip = digits->strip();
+    const glm::vec2 unit(quad.z / static_cast<float>(L.width), quad.w / static_cast<float>(L.height));
+    const float stripWidth = static_cast<float>(strip->width());
+    const int top = line.top + line.ascent - digits->ascent();
+    const glm::vec4 color = ink * run.color;
+    int pen = 0;
+    for (char digit : Utf8Scratch()) {
+        const float x = static_cast<float>(line.x + run.x + pen / 64),
+                    w = static_cast<float>(digits->width(digit));
+        const float h = static_cast<float>(digits->height());
+        const glm::vec4 rect(quad.x + x * unit.x, quad.y + quad.w - (static_cast<float>(top) + h) * unit.y,
+                             w * unit.x, h * unit.y);
+        const float u0 = static_cast<float>(digits->stripX(digit)) / stripWidth;
+        r.DrawQuad(rect, color, strip, {u0, 0.0f, u0 + w / stripWidth, 1.0f});
+        pen += digits->advance(digit);
+    }
+    return true;
 }
 
 const TextLayout& Text::layout() {
@@ -156,6 +211,7 @@ void Text::Prepare(std::initializer_list<std::string_view> samples) {
     for (std::string_view sample : samples) {
         text.assign(sample);
         if (!Refresh()) continue;
+        ComposePixels();
         if (!c.texture) c.texture = std::make_shared<Texture>();
         c.texture->Update(c.layout.width, c.layout.height, c.pixels.data());
         c.textureDirty = false;
@@ -166,6 +222,7 @@ void Text::Prepare(std::initializer_list<std::string_view> samples) {
 
 const std::vector<uint8_t>& Text::pixels() {
     Refresh();
+    ComposePixels();
     return cache_->pixels;
 }
 
@@ -310,7 +367,9 @@ void Text::Draw(UIDrawContext& context) {
     const bool clip = horizontalScroll != 0.0f;
     if (clip) r.PushClipRect(rectTransform()->screenRect());
     const glm::vec4 quad = BlockScreenRect();
-    if (hasInk && ink.a > 0.0f) {
+    const bool turned = rotationDegrees() != 0.0f;
+    if (hasInk && ink.a > 0.0f && !(c.digitRun && !clip && !turned && DrawDigitRun(r, quad, ink))) {
+        ComposePixels();
         if (c.textureDirty) {
             if (!c.texture) c.texture = std::make_shared<Texture>();
             c.texture->Update(c.layout.width, c.layout.height, c.pixels.data());

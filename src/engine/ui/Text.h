@@ -15,6 +15,9 @@ namespace engine {
 
 class Font;
 class Texture;
+class DigitGlyphs;
+class FontFace;
+class Renderer2D;
 
 // A label: shaped text (any script, mixed directions, <color> tags) wrapped and aligned in its
 // rectangle. It is laid out at the canvas' real pixel size and kept as one picture that is
@@ -93,6 +96,10 @@ class Text : public Graphic {
         std::vector<uint8_t> pixels;
         std::shared_ptr<Texture> texture;  // shared_ptr: destroyable where Texture is incomplete
         bool textureDirty = false;
+        // A one-run line of digits is drawn glyph by glyph from the font's digit strip; its
+        // picture is composed only when asked for (pixels(), a turned or clipped label).
+        bool digitRun = false;
+        bool pixelsStale = false;
         int rebuilds = 0;
         int usedPixelSize = 0;
         int caretIndex = -2;
@@ -110,6 +117,10 @@ class Text : public Graphic {
     void FillKey(Key& key, float scale, glm::ivec2 box) const;
     bool Refresh();
     void Build(float scale, glm::ivec2 box);
+    // The face and its digits when the block is one run of digits drawable from the strip.
+    const DigitGlyphs* DigitRun(FontFace*& face) const;
+    void ComposePixels();
+    bool DrawDigitRun(Renderer2D& r, glm::vec4 quad, glm::vec4 ink);
     void LayoutAt(const Key& key, HorizontalWrapMode wrap, VerticalWrapMode vertical, glm::ivec2 box,
                   int pixelSize, TextLayout& layout);
     void Measure(float scale);

@@ -89,8 +89,9 @@ TEST_F(RenderedUi, ASteadyFrameDrawsThePageInOneCallAndTouchesNoText) {
     Read();
     EXPECT_NE(At(30, 130), At(30, 90)) << "the list is drawn inside its mask, not below it";
 
-    // A label whose text changes every frame (the score) is rasterised and copied anew, in
-    // place, without an allocation once its buffers are warm.
+    // A label whose text changes every frame (the score) is drawn digit by digit from its
+    // font's digit strip, copied into the atlas once: no picture is made or copied per change,
+    // nothing is allocated, and it stays in the page's one draw call.
     Text* score = labels.front();
     std::vector<std::string> values;
     for (int i = 0; i < 40; ++i) values.push_back(std::to_string(98700 + i * 37));
@@ -105,7 +106,7 @@ TEST_F(RenderedUi, ASteadyFrameDrawsThePageInOneCallAndTouchesNoText) {
         world.Step(1.0f / 60.0f);
     }
     EXPECT_EQ(alloc_counter::Count() - warm, 0);
-    EXPECT_EQ(TextureAtlas::Shared().uploads() - copies, static_cast<long>(values.size()));
+    EXPECT_EQ(TextureAtlas::Shared().uploads() - copies, 0);
     EXPECT_EQ(renderer.stats().overlayDrawCalls, 1);
 }
 
