@@ -11,6 +11,9 @@ class BoxCollider final : public Collider {
     glm::vec3 size{1.0f};    // local, before the object's scale
 
     Shape localShape() const override;
+
+  protected:
+    bool HasShape(const Shape& shape) const override;
 };
 
 }  // namespace engine

@@ -16,6 +16,9 @@ class CapsuleCollider final : public Collider {
     int direction = 1;  // 0 x, 1 y, 2 z
 
     Shape localShape() const override;
+
+  protected:
+    bool HasShape(const Shape& shape) const override;
 };
 
 }  // namespace engine

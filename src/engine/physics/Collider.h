@@ -58,6 +58,10 @@ class Collider : public Component {
 
   protected:
     Collider() = default;
+    // Whether localShape() would give `shape` again, for a shape it gave before (the fields it
+    // leaves at their defaults are not looked at), read without making one: the physics world
+    // asks every collider at every step.
+    virtual bool HasShape(const Shape& shape) const = 0;
     // A copy (Instantiate) takes the settings, not the registration with the physics world.
     Collider(const Collider& other);
 

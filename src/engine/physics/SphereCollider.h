@@ -12,6 +12,9 @@ class SphereCollider final : public Collider {
     float radius = 0.5f;
 
     Shape localShape() const override;
+
+  protected:
+    bool HasShape(const Shape& shape) const override;
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ TEST(ColliderSync, EveryChangeUpTheChainReachesTheShape) {
         std::function<void(GameObject* segment, GameObject* other)> change;
         float x, z;      // where the ray goes down
         float distance;  // to the plank's top (-1: the plank is not there)
+        // Then, a step later, the segment moves along z by this much (a move by position alone,
+        // which must start from the turned or resized plank).
+        float thenMove = 0.0f;
     };
     // The plank: 4 long along x, 1 deep, 1 high, on a segment at the origin.
     const Case cases[] = {
@@ -57,6 +60,18 @@ TEST(ColliderSync, EveryChangeUpTheChainReachesTheShape) {
              s->transform()->GetChild(0)->SetParent(other->transform(), false);
          },
          0, 0, 7.5f},
+        // a third of a turn about (-1, -1, -1): x onto z, held exactly, so the plank's extents
+        // stay as they were to the last bit and only its rotation is new
+        {"the segment turns the plank onto z, then only moves",
+         [](GameObject* s, GameObject*) {
+             s->transform()->SetLocalRotation(glm::quat(0.5f, -0.5f, -0.5f, -0.5f));
+         },
+         0, 6.8f, 9.5f, 5.0f},
+        {"the plank grows to 8 long, then the segment only moves",
+         [](GameObject* s, GameObject*) {
+             s->transform()->GetChild(0)->gameObject()->GetComponent<BoxCollider>()->size = {8, 1, 1};
+         },
+         3.8f, 5, 9.5f, 5.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +88,70 @@ TEST(ColliderSync, EveryChangeUpTheChainReachesTheShape) {
         segment->transform()->SetPosition({0, 0, 0});
         c.change(segment, raised);
         world.Step(kStep);
+        if (c.thenMove != 0.0f) {
+            segment->transform()->SetLocalPosition(segment->transform()->localPosition() +
+                                                   glm::vec3(0, 0, c.thenMove));
+            world.Step(kStep);
+        }
         EXPECT_NEAR(DropOnto(plank, c.x, c.z), c.distance, 1e-3f);
+    }
+}
+
+// Every field of every kind of shape reaches Bullet at the next step, while the collider stays
+// enabled and its transform does not move.
+TEST(ColliderSync, EveryShapeFieldChangeReachesTheShape) {
+    struct Case {
+        const char* name;
+        std::function<Collider*(GameObject*)> add;  // the collider at the origin
+        std::function<void(Collider*)> change;
+        float x;         // where the ray goes down (z 0)
+        float before;    // distance to the top before the change (-1: missed)
+        float distance;  // after it
+    };
+    auto box = [](GameObject* o) { return o->AddComponent<BoxCollider>(); };
+    auto sphere = [](GameObject* o) { return o->AddComponent<SphereCollider>(); };
+    auto capsule = [](GameObject* o) { return o->AddComponent<CapsuleCollider>(); };
+    const Case cases[] = {
+        {"box size", box,
+         [](Collider* c) {
+             static_cast<BoxCollider*>(c)->size = {1, 3, 1};
+         },
+         0, 9.5f, 8.5f},
+        {"box center", box,
+         [](Collider* c) {
+             static_cast<BoxCollider*>(c)->center = {0, 1, 0};
+         },
+         0, 9.5f, 8.5f},
+        {"sphere radius", sphere, [](Collider* c) { static_cast<SphereCollider*>(c)->radius = 2; }, 0, 9.5f,
+         8.0f},
+        {"sphere center", sphere,
+         [](Collider* c) {
+             static_cast<SphereCollider*>(c)->center = {0, 1, 0};
+         },
+         0, 9.5f, 8.5f},
+        {"capsule height", capsule, [](Collider* c) { static_cast<CapsuleCollider*>(c)->height = 4; }, 0,
+         9.0f, 8.0f},
+        {"capsule radius", capsule, [](Collider* c) { static_cast<CapsuleCollider*>(c)->radius = 1; }, 0.8f,
+         -1, 9.4f},
+        {"capsule direction", capsule, [](Collider* c) { static_cast<CapsuleCollider*>(c)->direction = 0; },
+         0, 9.0f, 9.5f},
+        {"capsule center", capsule,
+         [](Collider* c) {
+             static_cast<CapsuleCollider*>(c)->center = {0, 1, 0};
+         },
+         0, 9.0f, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        GameObject* object = GameObject::Create("Shape");
+        Collider* collider = c.add(object);
+        world.Step(kStep);
+        world.Step(kStep);
+        EXPECT_NEAR(DropOnto(object, c.x, 0), c.before, 1e-3f);
+        c.change(collider);
+        world.Step(kStep);
+        EXPECT_NEAR(DropOnto(object, c.x, 0), c.distance, 1e-3f);
     }
 }
 

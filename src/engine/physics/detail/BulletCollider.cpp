@@ -47,7 +47,12 @@ btCollisionShape* MakeShape(const Collider::WorldShape& w, void* storage) {
 }  // namespace
 
 BulletCollider::BulletCollider(Collider& c, BulletScene& s)
-    : collider(&c), transform(c.transform()), scene(&s), id(c.GetInstanceID()), object(&objectStorage_) {
+    : collider(&c),
+      transform(c.transform()),
+      gameObject(c.gameObject()),
+      scene(&s),
+      id(c.GetInstanceID()),
+      object(&objectStorage_) {
     object->setUserIndex(kObjectTag);
     object->setUserPointer(this);
 }
@@ -59,6 +64,7 @@ BulletCollider::~BulletCollider() {
 void BulletCollider::Reuse(Collider& c) {
     collider = &c;
     transform = c.transform();
+    gameObject = c.gameObject();
     id = c.GetInstanceID();
     index = 0;
     owner = nullptr;
@@ -74,6 +80,7 @@ void BulletCollider::Reuse(Collider& c) {
     movedIn = 0;
     poseDirty = false;
     queryStamp = 0;
+    boundsExtentKnown = false;
     // Rebuilt in its own storage: no Bullet state of the previous collider (activation, island,
     // timers) carries over, and no memory is asked for.
     btCollisionObject* o = object;
@@ -102,6 +109,7 @@ void BulletCollider::Rebuild(const Collider::WorldShape& w) {
     // ask for no memory.
     if (shape) shape->~btCollisionShape();
     shape = MakeShape(w, shapeStorage_);
+    boundsExtentKnown = false;
     shape->setUserPointer(this);
     object->setCollisionShape(shape);
 }

@@ -10,6 +10,7 @@ namespace engine {
 
 class BulletBody;
 class BulletScene;
+class GameObject;
 class Transform;
 
 // The Bullet side of one registered Collider: its shape, and its own collision object for when
@@ -43,8 +44,9 @@ class BulletCollider {
     // The collider reached through a Bullet object (and the compound child index for a body).
     static BulletCollider* Of(const btCollisionObject* object, int childIndex);
 
-    Collider* collider;    // null once unregistered; the record lives until callbacks are over
-    Transform* transform;  // the collider's, kept at hand for the sync of every step
+    Collider* collider;      // null once unregistered; the record lives until callbacks are over
+    Transform* transform;    // the collider's, kept at hand for the sync of every step
+    GameObject* gameObject;  // the collider's, likewise
     BulletScene* scene;
     uint64_t id;       // the collider's instance id: the stable order of pairs and results
     size_t index = 0;  // in the scene's list
@@ -68,6 +70,11 @@ class BulletCollider {
     uint32_t movedIn = 0;    // the scene's step it was last placed anew or moved for
     bool poseDirty = false;  // a compound child whose pose must be re-read
     uint32_t queryStamp = 0;
+    // Half the size of the object's broadphase box for its present rotation and shape, once
+    // learnt: a move that only translates the object shifts that box by as much. Forgotten
+    // whenever the rotation or the shape may have changed.
+    btVector3 boundsExtent{0, 0, 0};
+    bool boundsExtentKnown = false;
 
   private:
     static constexpr size_t kShapeBytes =

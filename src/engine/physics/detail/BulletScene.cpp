@@ -331,6 +331,49 @@ void BulletScene::Refresh(btCollisionObject& object) {
     if (object.getBroadphaseHandle()) world_->updateSingleAabb(&object);
 }
 
+// The track's colliders move every step by a translation only. Their broadphase box is then
+// the learnt extent around the new origin, grown by the contact threshold: the very numbers
+// updateSingleAabb would compute, in the same order, without asking the shape again.
+void BulletScene::RefreshMoved(BulletCollider& slot) {
+    btCollisionObject& o = *slot.object;
+    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return;
+    if (!slot.boundsExtentKnown && !LearnBoundsExtent(slot)) {
+        Refresh(o);
+        return;
+    }
+    const btVector3& origin = o.getWorldTransform().getOrigin();
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    btVector3 low = origin - slot.boundsExtent;
+    btVector3 high = origin + slot.boundsExtent;
+    low -= threshold;
+    high += threshold;
+    // Bullet turns away a moving object grown huge, with a warning: let it do so.
+    if (!o.isStaticObject() && !((high - low).length2() < btScalar(1e12))) {
+        Refresh(o);
+        return;
+    }
+    broadphase_->setAabb(proxy, low, high, dispatcher_.get());
+}
+
+// The extent is what the shape gives about the origin for the object's rotation. It is used
+// only if the shape's box at the object's own place is exactly that extent about it (true of
+// boxes, spheres and capsules).
+bool BulletScene::LearnBoundsExtent(BulletCollider& slot) {
+    const btCollisionObject& o = *slot.object;
+    const btTransform& pose = o.getWorldTransform();
+    btVector3 low, high, extentLow, extent;
+    o.getCollisionShape()->getAabb(btTransform(pose.getBasis(), btVector3(0, 0, 0)), extentLow, extent);
+    o.getCollisionShape()->getAabb(pose, low, high);
+    if (!(extentLow == -extent) || !(low == pose.getOrigin() - extent) ||
+        !(high == pose.getOrigin() + extent))
+        return false;
+    slot.boundsExtent = extent;
+    slot.boundsExtentKnown = true;
+    return true;
+}
+
 void BulletScene::Place(BulletCollider& slot, uint8_t wanted) {
     slot.placement = static_cast<Placement>(wanted);
     slot.movedIn = stepNumber_;
@@ -345,7 +388,10 @@ void BulletScene::Place(BulletCollider& slot, uint8_t wanted) {
     flags |= slot.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     o.setCollisionFlags(flags);
     o.setWorldTransform(slot.Pose());
-    world_->addCollisionObject(&o);
+    slot.boundsExtentKnown = false;
+    // Bullet's own groups for an object that is not a rigid body; the filter reads the mark.
+    const int group = btBroadphaseProxy::StaticFilter | (slot.owner ? 0 : PairFilter::kFixedInPlace);
+    world_->addCollisionObject(&o, group, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     // A trigger riding on a body must be looked at every step; a static collider only when
     // something active comes near.
     o.forceActivationState(slot.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -488,6 +534,26 @@ void BulletScene::SyncBodyPose(BulletBody& body) {
 }
 
 void BulletScene::SyncCollider(BulletCollider& slot) {
+    if (slot.synced && !ownersDirty_ && SyncUnchangedOrMoved(slot)) return;
+    SyncColliderFully(slot);
+}
+
+// The common case, read with as little as possible: the settings as the last sync saw them and
+// the transform still, or moved without turning or scaling. False when the full sync must look
+// (it then comes to the same end as if this had not run).
+bool BulletScene::SyncUnchangedOrMoved(BulletCollider& slot) {
+    const Collider& collider = *slot.collider;
+    const GameObject& object = *slot.gameObject;
+    if (object.layer != slot.layer || collider.isTrigger != slot.isTrigger || collider.IsMarkedForDestroy() ||
+        object.IsMarkedForDestroy() || !collider.HasShape(slot.local))
+        return false;
+    uint64_t version = 0, turn = 0;
+    slot.transform->Versions(version, turn);
+    if (version == slot.seenVersion) return true;
+    return slot.placement != Placement::None && turn == slot.seenTurn && MoveOnly(slot, version);
+}
+
+void BulletScene::SyncColliderFully(BulletCollider& slot) {
     Collider& collider = *slot.collider;
     Transform* t = slot.transform;
     uint64_t version = 0, turn = 0;
@@ -543,6 +609,7 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
         Place(slot, static_cast<uint8_t>(wanted));
     } else if (slot.placement == Placement::Standalone) {
         slot.object->setWorldTransform(slot.Pose());
+        slot.boundsExtentKnown = false;
         Refresh(*slot.object);
         slot.movedIn = stepNumber_;
     } else if (slot.placement == Placement::Compound) {
@@ -555,15 +622,15 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
 bool BulletScene::MoveOnly(BulletCollider& slot, uint64_t version) {
     const glm::vec3& center = slot.local.center;
     const Transform& t = *slot.transform;
-    const glm::vec3 position = center != glm::vec3(0.0f)  ? t.TransformPoint(center)
-                               : t.gameObject()->parent() ? t.position()
-                                                          : t.localPosition();
+    const glm::vec3 position = center != glm::vec3(0.0f)   ? t.TransformPoint(center)
+                               : slot.gameObject->parent() ? t.position()
+                                                           : t.localPosition();
     if (!Finite(position)) return false;
     slot.seenVersion = version;
     slot.world.position = position;
     if (slot.placement == Placement::Standalone) {
         slot.object->getWorldTransform().setOrigin(ToBt(position));
-        Refresh(*slot.object);
+        RefreshMoved(slot);
         slot.movedIn = stepNumber_;
     } else {
         slot.poseDirty = true;

@@ -61,6 +61,8 @@ class BulletScene {
     void SyncBodySettings(BulletBody& body);
     void SyncBodyPose(BulletBody& body);
     void SyncCollider(BulletCollider& slot);
+    bool SyncUnchangedOrMoved(BulletCollider& slot);
+    void SyncColliderFully(BulletCollider& slot);
     bool MoveOnly(BulletCollider& slot, uint64_t version);
     void SyncCompound(BulletBody& body);
 
@@ -74,6 +76,8 @@ class BulletScene {
     BulletBody* OwnerOf(const GameObject* object) const;
     btTransform ChildPose(const BulletBody& body, const BulletCollider& child) const;
     void Refresh(btCollisionObject& object);
+    void RefreshMoved(BulletCollider& slot);
+    bool LearnBoundsExtent(BulletCollider& slot);
 
     // Around the step.
     void ApplyPendingForces(BulletBody& body);

@@ -40,12 +40,6 @@ Side Describe(const btCollisionObject* o, const PairFilter& filter) {
     return side;
 }
 
-bool FixedInPlace(const btCollisionObject& o) {
-    const int flags = o.getCollisionFlags();
-    return (flags & (btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT)) ==
-           btCollisionObject::CF_STATIC_OBJECT;
-}
-
 bool ChildPairAllowed(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     auto* a = static_cast<const BulletCollider*>(shape0->getUserPointer());
     auto* b = static_cast<const BulletCollider*>(shape1->getUserPointer());
@@ -71,12 +65,12 @@ void PairFilter::SetIgnore(int layer1, int layer2, bool ignore) {
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+    // Two static colliders (the track's boxes meeting each other as they move): settled
+    // before anything else is looked at, as it is the most common pair by far, and from the
+    // proxies alone (the objects are not read).
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterGroup & kFixedInPlace) != 0) return false;
     auto* o0 = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     auto* o1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    // Two static colliders (the track's boxes meeting each other as they move): settled
-    // before anything else is looked at, as it is the most common pair by far. Bullet marks a
-    // kinematic body static as well, so the kinematic flag must be clear.
-    if (FixedInPlace(*o0) && FixedInPlace(*o1)) return false;
     Side a = Describe(o0, *this), b = Describe(o1, *this);
     if (!a.known || !b.known) return false;
     if (!a.body && !b.body) return false;

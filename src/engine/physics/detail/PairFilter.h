@@ -12,6 +12,10 @@ namespace engine {
 // callbacks installed with InstallChildFilter. Internal to the physics module.
 class PairFilter final : public btOverlapFilterCallback {
   public:
+    // The broadphase group bit the scene gives colliders fixed in place (static, not riding on
+    // a body) when it places them, so that the filter tells two of them apart from their proxies.
+    static constexpr int kFixedInPlace = 1 << 6;
+
     PairFilter();
 
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
