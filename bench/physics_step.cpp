@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "AllocCounter.h"
@@ -35,9 +37,10 @@ constexpr int kBoxes = kRows * kLanes + kObstacles;
 constexpr float kTrackSpeed = 10.0f;
 constexpr float kWrapBehind = -20.0f;
 constexpr float kJumpSpeed = 6.0f;
-constexpr float kJumpAhead = 0.7f;  // the obstacle's face this far ahead of the runner's
-constexpr float kHold = 4.0f;       // per second: how fast the runner is pulled back to z 0
-constexpr int kChunk = 64;          // steps timed at a time on each side, in turn
+constexpr float kJumpAhead = 0.7f;      // the obstacle's face this far ahead of the runner's
+constexpr float kHold = 4.0f;           // per second: how fast the runner is pulled back to z 0
+constexpr int kChunk = 64;              // steps timed at a time on each side, in turn
+constexpr float kStayDistance = 0.01f;  // the engine's: a touching pair stays so this near
 
 // Where every box starts (the same for both worlds).
 struct BoxStart {
@@ -153,6 +156,8 @@ class RawRun {
         : dispatcher_(&configuration_),
           world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
           heroBox_(btVector3(0.5f, 1.0f, 0.5f)) {
+        current_.reserve(16);
+        previous_.reserve(16);
         world_.setForceUpdateAllAabbs(false);
         broadphase_.setVelocityPrediction(2.0f);
         world_.setGravity(btVector3(0, -9.81f, 0));
@@ -210,20 +215,44 @@ class RawRun {
             world_.updateSingleAabb(object.get());
         }
         world_.stepSimulation(Time::fixedDeltaTime, 0, Time::fixedDeltaTime);
-        touching_ = 0;
-        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
-            const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
-            for (int k = 0; k < m->getNumContacts(); ++k)
-                if (m->getContactPoint(k).getDistance() <= 0.0f) {
-                    ++touching_;
-                    break;
-                }
-        }
+        TrackContacts();
     }
 
     int touching() const { return touching_; }
 
   private:
+    using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+
+    // What a game on Bullet alone must do for enter and exit events, as the engine does: the
+    // pairs touching now (a point overlapping, or within the stay distance for a pair already
+    // touching), in a stable order, against those of the step before.
+    void TrackContacts() {
+        std::swap(previous_, current_);
+        current_.clear();
+        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+            float nearest = std::numeric_limits<float>::infinity();
+            for (int k = 0; k < m->getNumContacts(); ++k)
+                nearest = std::min(nearest, m->getContactPoint(k).getDistance());
+            Pair pair = std::minmax(m->getBody0(), m->getBody1());
+            const bool was = std::binary_search(previous_.begin(), previous_.end(), pair);
+            if (nearest <= 0.0f || (was && nearest <= kStayDistance)) current_.push_back(pair);
+        }
+        std::sort(current_.begin(), current_.end());
+        size_t p = 0;
+        for (const Pair& pair : current_) {
+            while (p < previous_.size() && previous_[p] < pair) {
+                --touching_;  // an exit
+                ++p;
+            }
+            if (p < previous_.size() && previous_[p] == pair)
+                ++p;
+            else
+                ++touching_;  // an enter
+        }
+        touching_ -= static_cast<int>(previous_.size() - p);
+    }
+
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
@@ -235,6 +264,7 @@ class RawRun {
     btBoxShape heroBox_;
     btCompoundShape compound_;
     std::unique_ptr<btRigidBody> hero_;
+    std::vector<Pair> current_, previous_;
     int touching_ = 0;
 };
 

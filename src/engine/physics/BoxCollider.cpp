@@ -10,8 +10,4 @@ Collider::Shape BoxCollider::localShape() const {
     return shape;
 }
 
-bool BoxCollider::HasShape(const Shape& shape) const {
-    return shape.kind == Shape::Kind::Box && shape.center == center && shape.size == size;
-}
-
 }  // namespace engine

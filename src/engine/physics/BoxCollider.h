@@ -7,13 +7,11 @@ namespace engine {
 
 class BoxCollider final : public Collider {
   public:
+    BoxCollider() : Collider(Shape::Kind::Box) {}
     glm::vec3 center{0.0f};  // local
     glm::vec3 size{1.0f};    // local, before the object's scale
 
     Shape localShape() const override;
-
-  protected:
-    bool HasShape(const Shape& shape) const override;
 };
 
 }  // namespace engine

@@ -12,9 +12,4 @@ Collider::Shape CapsuleCollider::localShape() const {
     return shape;
 }
 
-bool CapsuleCollider::HasShape(const Shape& shape) const {
-    return shape.kind == Shape::Kind::Capsule && shape.center == center && shape.radius == radius &&
-           shape.height == height && shape.direction == direction;
-}
-
 }  // namespace engine

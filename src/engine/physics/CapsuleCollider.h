@@ -10,15 +10,13 @@ namespace engine {
 // other axes of the object's scale, the height by the scale along `direction`.
 class CapsuleCollider final : public Collider {
   public:
+    CapsuleCollider() : Collider(Shape::Kind::Capsule) {}
     glm::vec3 center{0.0f};
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;  // 0 x, 1 y, 2 z
 
     Shape localShape() const override;
-
-  protected:
-    bool HasShape(const Shape& shape) const override;
 };
 
 }  // namespace engine

@@ -21,7 +21,8 @@ float MaxOf(const glm::vec3& v) {
 
 }  // namespace
 
-Collider::Collider(const Collider& other) : Component(other), isTrigger(other.isTrigger) {}
+Collider::Collider(const Collider& other)
+    : Component(other), isTrigger(other.isTrigger), kind_(other.kind_) {}
 
 Collider::~Collider() {
     if (slot_) slot_->scene->Unregister(*this);

@@ -57,17 +57,16 @@ class Collider : public Component {
     void OnDisable() override;
 
   protected:
-    Collider() = default;
-    // Whether localShape() would give `shape` again, for a shape it gave before (the fields it
-    // leaves at their defaults are not looked at), read without making one: the physics world
-    // asks every collider at every step.
-    virtual bool HasShape(const Shape& shape) const = 0;
+    // `kind` is the one localShape() gives: the physics world reads the fields of the shape in
+    // place, at every step, knowing the class from it.
+    explicit Collider(Shape::Kind kind) : kind_(kind) {}
     // A copy (Instantiate) takes the settings, not the registration with the physics world.
     Collider(const Collider& other);
 
   private:
     friend class BulletScene;
     BulletCollider* slot_ = nullptr;
+    Shape::Kind kind_;
 };
 
 }  // namespace engine

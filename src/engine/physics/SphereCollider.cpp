@@ -10,8 +10,4 @@ Collider::Shape SphereCollider::localShape() const {
     return shape;
 }
 
-bool SphereCollider::HasShape(const Shape& shape) const {
-    return shape.kind == Shape::Kind::Sphere && shape.center == center && shape.radius == radius;
-}
-
 }  // namespace engine

@@ -9,8 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/detail/BulletBody.h"
 #include "engine/physics/detail/BulletCollider.h"
 
@@ -545,12 +548,38 @@ bool BulletScene::SyncUnchangedOrMoved(BulletCollider& slot) {
     const Collider& collider = *slot.collider;
     const GameObject& object = *slot.gameObject;
     if (object.layer != slot.layer || collider.isTrigger != slot.isTrigger || collider.IsMarkedForDestroy() ||
-        object.IsMarkedForDestroy() || !collider.HasShape(slot.local))
+        object.IsMarkedForDestroy() || !ShapeStands(slot))
         return false;
     uint64_t version = 0, turn = 0;
     slot.transform->Versions(version, turn);
     if (version == slot.seenVersion) return true;
     return slot.placement != Placement::None && turn == slot.seenTurn && MoveOnly(slot, version);
+}
+
+// Whether the collider's fields still give the shape the last sync saw (one its localShape()
+// made): read in place, without a virtual call, as the sync asks every collider at every step.
+// The fields localShape() leaves at their defaults are not looked at.
+bool BulletScene::ShapeStands(const BulletCollider& slot) {
+    using Kind = Collider::Shape::Kind;
+    const Collider& collider = *slot.collider;
+    const Collider::Shape& shape = slot.local;
+    if (shape.kind != collider.kind_) return false;
+    switch (collider.kind_) {
+        case Kind::Box: {
+            const auto& box = static_cast<const BoxCollider&>(collider);
+            return shape.center == box.center && shape.size == box.size;
+        }
+        case Kind::Sphere: {
+            const auto& sphere = static_cast<const SphereCollider&>(collider);
+            return shape.center == sphere.center && shape.radius == sphere.radius;
+        }
+        case Kind::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+            return shape.center == capsule.center && shape.radius == capsule.radius &&
+                   shape.height == capsule.height && shape.direction == capsule.direction;
+        }
+    }
+    return false;
 }
 
 void BulletScene::SyncColliderFully(BulletCollider& slot) {

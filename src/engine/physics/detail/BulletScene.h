@@ -62,6 +62,7 @@ class BulletScene {
     void SyncBodyPose(BulletBody& body);
     void SyncCollider(BulletCollider& slot);
     bool SyncUnchangedOrMoved(BulletCollider& slot);
+    static bool ShapeStands(const BulletCollider& slot);
     void SyncColliderFully(BulletCollider& slot);
     bool MoveOnly(BulletCollider& slot, uint64_t version);
     void SyncCompound(BulletBody& body);
