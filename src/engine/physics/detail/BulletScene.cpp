@@ -337,7 +337,7 @@ void BulletScene::Refresh(btCollisionObject& object) {
 // The track's colliders move every step by a translation only. Their broadphase box is then
 // the learnt extent around the new origin, grown by the contact threshold: the very numbers
 // updateSingleAabb would compute, in the same order, without asking the shape again.
-void BulletScene::RefreshMoved(BulletCollider& slot) {
+[[gnu::always_inline]] inline void BulletScene::RefreshMoved(BulletCollider& slot) {
     btCollisionObject& o = *slot.object;
     btBroadphaseProxy* proxy = o.getBroadphaseHandle();
     if (!proxy) return;
@@ -536,7 +536,9 @@ void BulletScene::SyncBodyPose(BulletBody& body) {
     Refresh(rb);
 }
 
-void BulletScene::SyncCollider(BulletCollider& slot) {
+// The common path below is kept in one piece (its parts always inlined, the full sync never):
+// for each of the hundreds of track colliders a step, calls would cost as much as the work.
+[[gnu::always_inline]] inline void BulletScene::SyncCollider(BulletCollider& slot) {
     if (slot.synced && !ownersDirty_ && SyncUnchangedOrMoved(slot)) return;
     SyncColliderFully(slot);
 }
@@ -544,7 +546,7 @@ void BulletScene::SyncCollider(BulletCollider& slot) {
 // The common case, read with as little as possible: the settings as the last sync saw them and
 // the transform still, or moved without turning or scaling. False when the full sync must look
 // (it then comes to the same end as if this had not run).
-bool BulletScene::SyncUnchangedOrMoved(BulletCollider& slot) {
+[[gnu::always_inline]] inline bool BulletScene::SyncUnchangedOrMoved(BulletCollider& slot) {
     const Collider& collider = *slot.collider;
     const GameObject& object = *slot.gameObject;
     if (object.layer != slot.layer || collider.isTrigger != slot.isTrigger || collider.IsMarkedForDestroy() ||
@@ -559,7 +561,7 @@ bool BulletScene::SyncUnchangedOrMoved(BulletCollider& slot) {
 // Whether the collider's fields still give the shape the last sync saw (one its localShape()
 // made): read in place, without a virtual call, as the sync asks every collider at every step.
 // The fields localShape() leaves at their defaults are not looked at.
-bool BulletScene::ShapeStands(const BulletCollider& slot) {
+[[gnu::always_inline]] inline bool BulletScene::ShapeStands(const BulletCollider& slot) {
     using Kind = Collider::Shape::Kind;
     const Collider& collider = *slot.collider;
     const Collider::Shape& shape = slot.local;
@@ -582,7 +584,7 @@ bool BulletScene::ShapeStands(const BulletCollider& slot) {
     return false;
 }
 
-void BulletScene::SyncColliderFully(BulletCollider& slot) {
+[[gnu::noinline]] void BulletScene::SyncColliderFully(BulletCollider& slot) {
     Collider& collider = *slot.collider;
     Transform* t = slot.transform;
     uint64_t version = 0, turn = 0;
@@ -648,7 +650,7 @@ void BulletScene::SyncColliderFully(BulletCollider& slot) {
 
 // A placed collider whose transform moved without turning or scaling (the track, every step):
 // its rotation and extents stand, only the position is new. False when it is more than that.
-bool BulletScene::MoveOnly(BulletCollider& slot, uint64_t version) {
+[[gnu::always_inline]] inline bool BulletScene::MoveOnly(BulletCollider& slot, uint64_t version) {
     const glm::vec3& center = slot.local.center;
     const Transform& t = *slot.transform;
     const glm::vec3 position = center != glm::vec3(0.0f)   ? t.TransformPoint(center)
