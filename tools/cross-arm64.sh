@@ -29,9 +29,8 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 # The host's tools, and every -dev package of tools/deps.txt for arm64 (architecture-independent
-# ones, headers only, as they are). libjack-dev:arm64 settles which JACK the arm64 SDL_mixer
-# pulls in: the one the host already has.
-wanted=(g++-aarch64-linux-gnu qemu-user libc6:arm64 libjack-dev:arm64)
+# ones, headers only, as they are).
+wanted=(g++-aarch64-linux-gnu qemu-user libc6:arm64)
 while read -r p; do
   [[ -z "$p" || "$p" == \#* || "$p" != *-dev ]] && continue
   arch=$(apt-cache show "$p" 2>/dev/null | sed -n 's/^Architecture: //p' | head -n1)
