@@ -42,20 +42,6 @@ constexpr glm::vec4 kFrameOff{1.0f, 1.0f, 1.0f, 0.18f};
 // The stage stands far below the street, out of the world camera's sight.
 constexpr glm::vec3 kStagePoint{0.0f, -400.0f, 0.0f};
 
-template <class Action>
-engine::Button* PageButton(engine::GameObject* parent, const char* name, const UiRect& rect, Style style,
-                           int size, PageConstructHero& page, Action action, engine::Text** label = nullptr) {
-    engine::Ref<PageConstructHero> self(&page);
-    engine::Button* button = UiKit::Button(
-        parent, name, rect, style, PageParts::PageText(size),
-        [self, action] {
-            if (PageConstructHero* p = self.get()) action(*p);
-        },
-        false);
-    if (label) *label = button->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
-    return button;
-}
-
 void TopBar(engine::GameObject* container, PageConstructHero& page) {
     engine::GameObject* bar =
         UiKit::Node(container, "TopBar", UiRect::TopBand(kInset, PageParts::kTopBar, kInset));
@@ -82,7 +68,7 @@ void Tabs(engine::GameObject* container, PageConstructHero& page) {
     for (int i = 0; i < 2; ++i) {
         engine::Text* label = nullptr;
         const Shelf shelf = static_cast<Shelf>(i);
-        engine::Button* tab = PageButton(
+        engine::Button* tab = PageParts::PageButton(
             tabs, names[i],
             UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 10.0f), 0.0f}, {width, 52.0f}),
             Style::secondary, 22, page,
@@ -158,7 +144,7 @@ void ShelfPanel(engine::GameObject* container, PageConstructHero& page, Shelf sh
                                   PageParts::PageText(19, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     // Buy / select, with a coin beside a price.
     engine::Text* label = nullptr;
-    engine::Button* buy = PageButton(
+    engine::Button* buy = PageParts::PageButton(
         panel, "ButtonCoin", UiRect::At({0.5f, 1.0f}, {0.0f, -300.0f}, {270.0f, 60.0f}), Style::primary,
         UiStyle::kButtonTextSize, page,
         [shelf](PageConstructHero& p) {
@@ -196,30 +182,14 @@ void ShelfPanel(engine::GameObject* container, PageConstructHero& page, Shelf sh
 }
 
 void BottomBar(engine::GameObject* container, PageConstructHero& page) {
-    engine::GameObject* bar =
-        UiKit::Node(container, "BottomBar", UiRect::At({0.5f, 0.0f}, {0.0f, 16.0f}, {448.0f, 60.0f}));
-    struct Entry {
-        const char* name;
-        const char* key;
-        Style style;
-        void (PageConstructHero::*action)();
-    };
-    const Entry all[] = {
+    const PageParts::BarEntry<PageConstructHero> all[] = {
         {"ButtonHome", "playGoHome", Style::secondary, &PageConstructHero::ButtonGoHomeClick},
         {"ButtonRank", "menuTopRun", Style::secondary, &PageConstructHero::ButtonRankClick},
         {"ButtonPlay", "menuPlay", Style::primary, &PageConstructHero::ButtonPlayClick}};
-    const float width = (448.0f - 20.0f) / 3.0f;
-    for (int i = 0; i < 3; ++i) {
-        engine::Text* label = nullptr;
-        auto action = all[i].action;
-        engine::Button* button = PageButton(
-            bar, all[i].name,
-            UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 10.0f), 0.0f}, {width, 60.0f}),
-            all[i].style, 24, page, [action](PageConstructHero& p) { (p.*action)(); }, &label);
-        button->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
-        page.listTextKeys.push_back(all[i].key);
+    PageParts::BottomBar(container, page, all, [&page](engine::Text* label, const char* key) {
+        page.listTextKeys.push_back(key);
         page.listTextLabels.emplace_back(label);
-    }
+    });
 }
 
 // The models: the showcase character plays its idle clip, the list's stand still.

@@ -1,10 +1,12 @@
 #include "content/scenes/PageParts.h"
 
 #include <string>
+#include <utility>
 
 #include "content/scenes/HudIcons.h"
 #include "content/scenes/UiSprites.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,9 @@ namespace {
 
 constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.8f};
 constexpr glm::vec4 kPillRim{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr float kBarWidth = 448.0f;
+constexpr float kBarHeight = 60.0f;
+constexpr float kBarGap = 10.0f;
 
 }  // namespace
 
@@ -70,6 +75,30 @@ engine::Text* PageParts::KeyPill(engine::GameObject* bar, float x) {
         [](engine::GameObject* pill) {
             Icon(pill, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {36.0f, 36.0f}), HudIcons::Key());
         });
+}
+
+engine::Button* PageParts::Button(engine::GameObject* parent, const char* name, const UiRect& rect,
+                                  UiKit::ButtonStyle style, int size, std::function<void()> onClick,
+                                  engine::Text** label) {
+    engine::Button* button =
+        UiKit::Button(parent, name, rect, style, PageText(size), std::move(onClick), false);
+    if (label) *label = button->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
+    return button;
+}
+
+engine::GameObject* PageParts::BottomBarNode(engine::GameObject* container) {
+    return UiKit::Node(container, "BottomBar",
+                       UiRect::At({0.5f, 0.0f}, {0.0f, 16.0f}, {kBarWidth, kBarHeight}));
+}
+
+UiRect PageParts::BarSlotRect(int slot) {
+    const float width = (kBarWidth - 2.0f * kBarGap) / 3.0f;
+    return UiRect::At({0.0f, 0.5f}, {static_cast<float>(slot) * (width + kBarGap), 0.0f},
+                      {width, kBarHeight});
+}
+
+void PageParts::PivotLeft(engine::Button* button) {
+    button->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
 }
 
 }  // namespace Korvane::Dashvale

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "content/scenes/UiKit.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 struct Sprite;
@@ -14,11 +16,23 @@ class Text;
 
 namespace Korvane::Dashvale {
 
-// Pieces the full pages (shop, characters, mystery boxes) share: labels their page fills, the
-// gold coin, pictures, and the counter pills of their top bar.
+// Pieces the full pages (shop, characters, results, mystery boxes) share: labels their page
+// fills, the gold coin, pictures, the counter pills of their top bar, their buttons and the
+// three-button bar at their foot.
 class PageParts {
   public:
     PageParts() = delete;
+
+    // Told each bottom-bar label and its text key, so that the page can set it in the language.
+    using KeepLabel = std::function<void(engine::Text* label, const char* key)>;
+    // One button of a bottom bar: its object name, text key, look and what it calls on the page.
+    template <class Page>
+    struct BarEntry {
+        const char* name;
+        const char* key;
+        UiKit::ButtonStyle style;
+        void (Page::*action)();
+    };
 
     static constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.16f, 1.0f};
     static constexpr glm::vec4 kCoinRim{0.78f, 0.52f, 0.05f, 1.0f};
@@ -39,6 +53,44 @@ class PageParts {
     // The usual coin and key pills at the left of a top bar.
     static engine::Text* CoinPill(engine::GameObject* bar, float x = 0.0f);
     static engine::Text* KeyPill(engine::GameObject* bar, float x = 160.0f);
+
+    // A button whose label the page fills; `label`, when given, receives it.
+    static engine::Button* Button(engine::GameObject* parent, const char* name, const UiRect& rect,
+                                  UiKit::ButtonStyle style, int size, std::function<void()> onClick,
+                                  engine::Text** label = nullptr);
+    // The same, calling `action` (a member function, or anything called with the page) on the
+    // page while it is alive: a press after the page is gone does nothing.
+    template <class Page, class Action>
+    static engine::Button* PageButton(engine::GameObject* parent, const char* name, const UiRect& rect,
+                                      UiKit::ButtonStyle style, int size, Page& page, Action action,
+                                      engine::Text** label = nullptr) {
+        engine::Ref<Page> self(&page);
+        return Button(
+            parent, name, rect, style, size,
+            [self, action] {
+                if (Page* p = self.get()) std::invoke(action, *p);
+            },
+            label);
+    }
+    // "BottomBar" along the foot of `container`: three buttons side by side, left to right.
+    template <class Page>
+    static void BottomBar(engine::GameObject* container, Page& page, const BarEntry<Page> (&entries)[3],
+                          const KeepLabel& keep) {
+        engine::GameObject* bar = BottomBarNode(container);
+        for (int slot = 0; slot < 3; ++slot) {
+            engine::Text* label = nullptr;
+            PivotLeft(PageButton(bar, entries[slot].name, BarSlotRect(slot), entries[slot].style,
+                                 kBarTextSize, page, entries[slot].action, &label));
+            keep(label, entries[slot].key);
+        }
+    }
+
+  private:
+    static constexpr int kBarTextSize = 24;
+    static engine::GameObject* BottomBarNode(engine::GameObject* container);
+    static UiRect BarSlotRect(int slot);
+    // Bar slots are placed by their left edge.
+    static void PivotLeft(engine::Button* button);
 };
 
 }  // namespace Korvane::Dashvale

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/HudIcons.h"
+#include "content/scenes/PageParts.h"
 #include "content/scenes/ResultsHero.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/UiSprites.h"
@@ -87,20 +88,6 @@ engine::Text* CounterPill(engine::GameObject* bar, const char* name, const UiRec
     return count;
 }
 
-template <class Action>
-engine::Button* PageButton(engine::GameObject* parent, const char* name, const UiRect& rect, Style style,
-                           int size, PageAchievement& page, Action action, engine::Text** label = nullptr) {
-    engine::Ref<PageAchievement> self(&page);
-    engine::Button* button = UiKit::Button(
-        parent, name, rect, style, PageText(size),
-        [self, action] {
-            if (PageAchievement* p = self.get()) (p->*action)();
-        },
-        false);
-    if (label) *label = button->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
-    return button;
-}
-
 CountUpLabel* CountLabel(engine::GameObject* parent, const char* name, const UiRect& rect, int size,
                          glm::vec4 color) {
     engine::Text* text = UiKit::Label(parent, name, rect, PageText(size, color));
@@ -133,9 +120,9 @@ void Header(engine::GameObject* container, PageAchievement& page) {
 
 void DoubleCoinOffer(engine::GameObject* container, PageAchievement& page) {
     engine::Text* label = nullptr;
-    page.doubleCoin =
-        PageButton(container, "ButtonDoubleCoin", UiRect::At({0.5f, 1.0f}, {0.0f, -300.0f}, {300.0f, 60.0f}),
-                   Style::primary, 28, page, &PageAchievement::DoubleCoins, &label);
+    page.doubleCoin = PageParts::PageButton(container, "ButtonDoubleCoin",
+                                            UiRect::At({0.5f, 1.0f}, {0.0f, -300.0f}, {300.0f, 60.0f}),
+                                            Style::primary, 28, page, &PageAchievement::DoubleCoins, &label);
     page.doubleCoinFace = page.doubleCoin->gameObject()->GetComponent<engine::Image>();
     page.textDoubleCoin = label;
     page.colorBlinkCoinA = UiKit::ButtonColor(Style::primary);
@@ -161,7 +148,7 @@ void Tabs(engine::GameObject* container, PageAchievement& page) {
     const float width = (480.0f - 2.0f * kInset - 18.0f) / 4.0f;
     for (int i = 0; i < 4; ++i) {
         engine::Text* label = nullptr;
-        engine::Button* tab = PageButton(
+        engine::Button* tab = PageParts::PageButton(
             tabs, all[i].name,
             UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 6.0f), 0.0f}, {width, 48.0f}),
             Style::secondary, 18, page, all[i].action, &label);
@@ -199,10 +186,11 @@ void Boards(engine::GameObject* container, PageAchievement& page) {
     page.parentListMultiplayer = BoardPage(boards, "ListMultiplayer", page.panelLoadingD);
     // The friends board has no data source: its login offer sits below the loading label.
     engine::Text* login = nullptr;
-    page.panelFBLogin = PageButton(page.panelLoadingA.get(), "ButtonLogin",
-                                   UiRect::At({0.5f, 0.5f}, {0.0f, -60.0f}, {260.0f, 52.0f}),
-                                   Style::secondary, 22, page, &PageAchievement::ButtonLoginFacebook, &login)
-                            ->gameObject();
+    page.panelFBLogin =
+        PageParts::PageButton(page.panelLoadingA.get(), "ButtonLogin",
+                              UiRect::At({0.5f, 0.5f}, {0.0f, -60.0f}, {260.0f, 52.0f}), Style::secondary, 22,
+                              page, &PageAchievement::ButtonLoginFacebook, &login)
+            ->gameObject();
     Keyed(page, login, "topLoginFacebook");
     // One tab shown at a time: the world board first.
     page.parentListFriend->SetActive(false);
@@ -273,27 +261,12 @@ void OwnRow(engine::GameObject* container, PageAchievement& page) {
 }
 
 void BottomBar(engine::GameObject* container, PageAchievement& page) {
-    engine::GameObject* bar =
-        UiKit::Node(container, "BottomBar", UiRect::At({0.5f, 0.0f}, {0.0f, 16.0f}, {448.0f, 60.0f}));
-    struct Entry {
-        const char* name;
-        const char* key;
-        Style style;
-        void (PageAchievement::*action)();
-    };
-    const Entry all[] = {{"ButtonHome", "playGoHome", Style::secondary, &PageAchievement::ButtonGoHomeClick},
-                         {"ButtonPlay", "menuPlay", Style::primary, &PageAchievement::ButtonPlayClick},
-                         {"ButtonShop", "menuShop", Style::secondary, &PageAchievement::ButtonShopClick}};
-    const float width = (448.0f - 20.0f) / 3.0f;
-    for (int i = 0; i < 3; ++i) {
-        engine::Text* label = nullptr;
-        engine::Button* button = PageButton(
-            bar, all[i].name,
-            UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 10.0f), 0.0f}, {width, 60.0f}),
-            all[i].style, 24, page, all[i].action, &label);
-        button->gameObject()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
-        Keyed(page, label, all[i].key);
-    }
+    const PageParts::BarEntry<PageAchievement> all[] = {
+        {"ButtonHome", "playGoHome", Style::secondary, &PageAchievement::ButtonGoHomeClick},
+        {"ButtonPlay", "menuPlay", Style::primary, &PageAchievement::ButtonPlayClick},
+        {"ButtonShop", "menuShop", Style::secondary, &PageAchievement::ButtonShopClick}};
+    PageParts::BottomBar(container, page, all,
+                         [&page](engine::Text* label, const char* key) { Keyed(page, label, key); });
 }
 
 }  // namespace

@@ -66,20 +66,6 @@ void Badge(engine::GameObject* parent, glm::vec4 color, const std::string& mark,
     UiKit::Label(disc->gameObject(), "Mark", UiRect::Fill(4.0f), text);
 }
 
-template <class Action>
-engine::Button* PageButton(engine::GameObject* parent, const char* name, const UiRect& rect, Style style,
-                           int size, PageShopItems& page, Action action, engine::Text** label = nullptr) {
-    engine::Ref<PageShopItems> self(&page);
-    engine::Button* button = UiKit::Button(
-        parent, name, rect, style, PageParts::PageText(size),
-        [self, action] {
-            if (PageShopItems* p = self.get()) (p->*action)();
-        },
-        false);
-    if (label) *label = button->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
-    return button;
-}
-
 void TopBar(engine::GameObject* container, PageShopItems& page) {
     engine::GameObject* bar = UiKit::Node(container, "TopBar", UiRect::TopBand(kInset, kTopBar, kInset));
     page.textCoin = PageParts::CoinPill(bar);
@@ -121,7 +107,7 @@ void Tabs(engine::GameObject* container, PageShopItems& page) {
                        {"ButtonBuyCoin", "shopBuyCoin", &PageShopItems::ButtonBuyCoinClick}};
     for (int i = 0; i < 3; ++i) {
         engine::Text* label = nullptr;
-        engine::Button* tab = PageButton(
+        engine::Button* tab = PageParts::PageButton(
             tabs, all[i].name,
             UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 8.0f), 0.0f}, {width, 56.0f}),
             Style::secondary, 22, page, all[i].action, &label);
@@ -452,26 +438,12 @@ void BuyCoinPanel(engine::GameObject* container, PageShopItems& page) {
 }
 
 void BottomBar(engine::GameObject* container, PageShopItems& page) {
-    engine::GameObject* bar =
-        UiKit::Node(container, "BottomBar", UiRect::At({0.5f, 0.0f}, {0.0f, 16.0f}, {448.0f, 60.0f}));
-    struct Entry {
-        const char* name;
-        const char* key;
-        Style style;
-        void (PageShopItems::*action)();
-    };
-    const Entry all[] = {{"ButtonHome", "playGoHome", Style::secondary, &PageShopItems::ButtonGoHomeClick},
-                         {"ButtonRank", "menuTopRun", Style::secondary, &PageShopItems::ButtonRankClick},
-                         {"ButtonPlay", "menuPlay", Style::primary, &PageShopItems::ButtonPlayClick}};
-    const float width = (448.0f - 20.0f) / 3.0f;
-    for (int i = 0; i < 3; ++i) {
-        engine::Text* label = nullptr;
-        PageButton(bar, all[i].name,
-                   UiRect::At({0.0f, 0.5f}, {static_cast<float>(i) * (width + 10.0f), 0.0f}, {width, 60.0f}),
-                   all[i].style, 24, page, all[i].action, &label);
-        bar->children().back()->GetComponent<engine::RectTransform>()->pivot = {0.0f, 0.5f};
-        Keyed(page, label, all[i].key);
-    }
+    const PageParts::BarEntry<PageShopItems> all[] = {
+        {"ButtonHome", "playGoHome", Style::secondary, &PageShopItems::ButtonGoHomeClick},
+        {"ButtonRank", "menuTopRun", Style::secondary, &PageShopItems::ButtonRankClick},
+        {"ButtonPlay", "menuPlay", Style::primary, &PageShopItems::ButtonPlayClick}};
+    PageParts::BottomBar(container, page, all,
+                         [&page](engine::Text* label, const char* key) { Keyed(page, label, key); });
 }
 
 }  // namespace
