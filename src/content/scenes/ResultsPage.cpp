@@ -26,8 +26,6 @@ namespace {
 
 using Style = UiKit::ButtonStyle;
 
-constexpr glm::vec4 kCoinGold{1.0f, 0.80f, 0.16f, 1.0f};
-constexpr glm::vec4 kCoinRim{0.78f, 0.52f, 0.05f, 1.0f};
 constexpr glm::vec4 kPill{0.05f, 0.07f, 0.14f, 0.8f};
 constexpr glm::vec4 kPillRim{1.0f, 1.0f, 1.0f, 0.45f};
 constexpr glm::vec4 kBoardBack{0.05f, 0.07f, 0.14f, 0.9f};
@@ -41,70 +39,33 @@ constexpr float kRowHeight = 52.0f;
 constexpr float kBoardsTop = 452.0f;
 constexpr float kBoardsBottom = 168.0f;
 
-UiKit::LabelSetup PageText(int size, glm::vec4 color = UiStyle::kText,
-                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    UiKit::LabelSetup setup;
-    setup.localized = false;
-    setup.size = size;
-    setup.color = color;
-    setup.alignment = alignment;
-    return setup;
-}
-
 engine::Text* Keyed(PageAchievement& page, engine::Text* label, const char* key) {
     page.listTexts.push_back({label, key});
     return label;
 }
 
-engine::Image* Icon(engine::GameObject* parent, const char* name, const UiRect& rect,
-                    const engine::Sprite& sprite, glm::vec4 color = glm::vec4(1.0f)) {
-    auto* image = UiKit::Node(parent, name, rect)->AddComponent<engine::Image>();
-    image->sprite = sprite;
-    image->type = engine::Image::Type::Sliced;
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-void Coin(engine::GameObject* parent, const UiRect& rect) {
-    engine::Image* rim = Icon(parent, "Coin", rect, UiSprites::Circle(), kCoinRim);
-    Icon(rim->gameObject(), "Face", UiRect::Fill(rect.size.x * 0.14f), UiSprites::Circle(), kCoinGold);
-}
-
-engine::Text* CounterPill(engine::GameObject* bar, const char* name, const UiRect& rect, bool coin) {
-    engine::Image* pill = UiKit::Panel(bar, name, rect, kPillRim);
-    UiKit::Panel(pill->gameObject(), "Fill", UiRect::Fill(2.0f), kPill)->raycastTarget = false;
-    const UiRect icon = UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 34.0f});
-    if (coin)
-        Coin(pill->gameObject(), icon);
-    else
-        Icon(pill->gameObject(), "Icon", icon, HudIcons::Key());
-    engine::Text* count =
-        UiKit::Label(pill->gameObject(), "Count", UiRect::Fill(),
-                     PageText(UiStyle::kLabelSize, UiStyle::kText, engine::TextAnchor::MiddleRight));
-    count->text = "0";
-    count->rectTransform()->SetOffsetMin({50.0f, 4.0f});
-    count->rectTransform()->SetOffsetMax({-14.0f, -4.0f});
-    return count;
-}
-
 CountUpLabel* CountLabel(engine::GameObject* parent, const char* name, const UiRect& rect, int size,
                          glm::vec4 color) {
-    engine::Text* text = UiKit::Label(parent, name, rect, PageText(size, color));
+    engine::Text* text = UiKit::Label(parent, name, rect, PageParts::PageText(size, color));
     auto* count = text->gameObject()->AddComponent<CountUpLabel>();
     count->label = text;
     return count;
 }
 
 void Header(engine::GameObject* container, PageAchievement& page) {
-    engine::GameObject* bar = UiKit::Node(container, "TopBar", UiRect::TopBand(kInset, 56.0f, kInset));
-    page.textCoin =
-        CounterPill(bar, "CoinCounter", UiRect::At({0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 56.0f}), true);
-    page.textKey =
-        CounterPill(bar, "KeyCounter", UiRect::At({0.0f, 0.5f}, {160.0f, 0.0f}, {118.0f, 56.0f}), false);
+    engine::GameObject* bar =
+        UiKit::Node(container, "TopBar", UiRect::TopBand(kInset, PageParts::kTopBar, kInset));
+    page.textCoin = PageParts::CoinPill(bar);
+    // The key here is drawn a little smaller than on the other pages' pills.
+    page.textKey = PageParts::CounterPill(
+        bar, "KeyCounter", UiRect::At({0.0f, 0.5f}, {160.0f, 0.0f}, {118.0f, PageParts::kTopBar}),
+        [](engine::GameObject* pill) {
+            PageParts::Icon(pill, "Icon", UiRect::At({0.0f, 0.5f}, {12.0f, 0.0f}, {34.0f, 34.0f}),
+                            HudIcons::Key());
+        });
     Keyed(page,
           UiKit::Label(container, "Title", UiRect::TopBand(80.0f, 52.0f, 20.0f),
-                       PageText(44, UiStyle::kAccent)),
+                       PageParts::PageText(44, UiStyle::kAccent)),
           "topScore");
 
     engine::Image* summary =
@@ -112,7 +73,7 @@ void Header(engine::GameObject* container, PageAchievement& page) {
     page.textHighScore =
         CountLabel(summary->gameObject(), "Score", UiRect::TopBand(10.0f, 76.0f), 64, UiStyle::kText);
     engine::GameObject* coins = UiKit::Node(summary->gameObject(), "CoinRow", UiRect::TopBand(92.0f, 48.0f));
-    Coin(coins, UiRect::At({0.5f, 0.5f}, {-80.0f, 0.0f}, {40.0f, 40.0f}));
+    PageParts::Coin(coins, UiRect::At({0.5f, 0.5f}, {-80.0f, 0.0f}, {40.0f, 40.0f}));
     page.textHighCoin =
         CountLabel(summary->gameObject(), "Coins", UiRect::At({0.5f, 1.0f}, {20.0f, -92.0f}, {160.0f, 48.0f}),
                    40, UiStyle::kAccent);
@@ -129,8 +90,8 @@ void DoubleCoinOffer(engine::GameObject* container, PageAchievement& page) {
     page.colorBlinkTextA = UiKit::ButtonTextColor(Style::primary);
     page.colorBlinkCoinB = kBlinkB;
     page.colorBlinkTextB = UiStyle::kText;
-    page.textNoteBonus =
-        UiKit::Label(container, "NoteBonus", UiRect::TopBand(364.0f, 28.0f, 20.0f), PageText(20, kSubtle));
+    page.textNoteBonus = UiKit::Label(container, "NoteBonus", UiRect::TopBand(364.0f, 28.0f, 20.0f),
+                                      PageParts::PageText(20, kSubtle));
 }
 
 void Tabs(engine::GameObject* container, PageAchievement& page) {
@@ -167,8 +128,9 @@ engine::GameObject* BoardPage(engine::GameObject* boards, const char* name,
                               engine::Ref<engine::GameObject>& loading) {
     engine::GameObject* list = UiKit::Node(boards, name, UiRect::Fill());
     engine::Image* panel = UiKit::Panel(list, "Loading", UiRect::Fill(), kBoardBack);
-    engine::Text* text = UiKit::Label(panel->gameObject(), "TextLoading",
-                                      UiRect::Centre({0.0f, 0.0f}, {300.0f, 50.0f}), PageText(28, kSubtle));
+    engine::Text* text =
+        UiKit::Label(panel->gameObject(), "TextLoading", UiRect::Centre({0.0f, 0.0f}, {300.0f, 50.0f}),
+                     PageParts::PageText(28, kSubtle));
     text->gameObject()->AddComponent<TextLoading>()->textLoading = text;
     loading = panel->gameObject();
     return list;
@@ -204,14 +166,15 @@ void BoardRow(engine::GameObject* content) {
     back->raycastTarget = false;
     back->gameObject()->AddComponent<engine::LayoutElement>()->preferredHeight = kRowHeight;
     engine::GameObject* row = back->gameObject();
-    UiKit::Label(row, "Index", UiRect::At({0.0f, 0.5f}, {10.0f, 0.0f}, {44.0f, 40.0f}), PageText(22, kSubtle))
+    UiKit::Label(row, "Index", UiRect::At({0.0f, 0.5f}, {10.0f, 0.0f}, {44.0f, 40.0f}),
+                 PageParts::PageText(22, kSubtle))
         ->text = "-";
-    Icon(row, "Avatar", UiRect::At({0.0f, 0.5f}, {64.0f, 0.0f}, {40.0f, 40.0f}), UiSprites::Circle(),
-         kSubtle);
+    PageParts::Icon(row, "Avatar", UiRect::At({0.0f, 0.5f}, {64.0f, 0.0f}, {40.0f, 40.0f}),
+                    UiSprites::Circle(), kSubtle);
     UiKit::Label(row, "Name", UiRect::At({0.0f, 0.5f}, {116.0f, 0.0f}, {190.0f, 40.0f}),
-                 PageText(22, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+                 PageParts::PageText(22, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     UiKit::Label(row, "Score", UiRect::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {120.0f, 40.0f}),
-                 PageText(22, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
+                 PageParts::PageText(22, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
 }
 
 // A board template: a scrolling list whose "Content" holds the row template "Item". Kept hidden;
@@ -250,14 +213,14 @@ void OwnRow(engine::GameObject* container, PageAchievement& page) {
     engine::GameObject* own = row->gameObject();
     UiKit::Panel(own, "Fill", UiRect::Fill(2.0f), kPill)->raycastTarget = false;
     page.fbIndex = UiKit::Label(own, "Index", UiRect::At({0.0f, 0.5f}, {16.0f, 0.0f}, {44.0f, 44.0f}),
-                                PageText(24, kSubtle));
+                                PageParts::PageText(24, kSubtle));
     page.fbIndex->text = "-";
-    page.fbAvatar = Icon(own, "Avatar", UiRect::At({0.0f, 0.5f}, {80.0f, 0.0f}, {44.0f, 44.0f}),
-                         UiSprites::Circle(), kSubtle);
+    page.fbAvatar = PageParts::Icon(own, "Avatar", UiRect::At({0.0f, 0.5f}, {80.0f, 0.0f}, {44.0f, 44.0f}),
+                                    UiSprites::Circle(), kSubtle);
     page.fbName = UiKit::Label(own, "Name", UiRect::At({0.0f, 0.5f}, {140.0f, 0.0f}, {180.0f, 44.0f}),
-                               PageText(24, UiStyle::kText, engine::TextAnchor::MiddleLeft));
+                               PageParts::PageText(24, UiStyle::kText, engine::TextAnchor::MiddleLeft));
     page.fbScore = UiKit::Label(own, "Score", UiRect::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {130.0f, 44.0f}),
-                                PageText(24, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
+                                PageParts::PageText(24, UiStyle::kAccent, engine::TextAnchor::MiddleRight));
 }
 
 void BottomBar(engine::GameObject* container, PageAchievement& page) {
