@@ -87,19 +87,11 @@ PageAchievement::PageAchievement() {
 }
 
 PageAchievement* PageAchievement::Find(engine::GameObject* object) {
-    for (engine::GameObject* at = object; at; at = at->parent()) {
-        if (auto* page = at->GetComponent<PageAchievement>()) return page;
-        if (engine::GameObject* camera = at->FindChild("MainCamera"))
-            if (auto* page = camera->GetComponent<PageAchievement>()) return page;
-    }
-    engine::GameObject* board = Modules::containAchievement.get();
-    engine::GameObject* camera = board ? board->FindChild("MainCamera") : nullptr;
-    return camera ? camera->GetComponent<PageAchievement>() : nullptr;
+    return PageNavigation::FindPage<PageAchievement>(object, Modules::containAchievement.get());
 }
 
 engine::GameObject* PageAchievement::Container() const {
-    if (engine::GameObject* own = container.get()) return own;
-    return Modules::containAchievement.get();
+    return PageNavigation::Container(container, Modules::containAchievement);
 }
 
 bool PageAchievement::Shown() const {

@@ -56,8 +56,7 @@ PageConstructHero::PageConstructHero() {
 }
 
 engine::GameObject* PageConstructHero::Container() const {
-    if (engine::GameObject* own = container.get()) return own;
-    return Modules::containHeroConstruct.get();
+    return PageNavigation::Container(container, Modules::containHeroConstruct);
 }
 
 int PageConstructHero::ItemCount(Shelf shelf) const {

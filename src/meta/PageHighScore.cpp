@@ -24,8 +24,7 @@ PageHighScore::PageHighScore() {
 }
 
 engine::GameObject* PageHighScore::Container() const {
-    if (engine::GameObject* own = container.get()) return own;
-    return Modules::containHighScore.get();
+    return PageNavigation::Container(container, Modules::containHighScore);
 }
 
 void PageHighScore::CallStart() {

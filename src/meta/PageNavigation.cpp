@@ -16,6 +16,12 @@ bool PageNavigation::CallOnObject(engine::GameObject* object, std::string_view m
     return false;
 }
 
+engine::GameObject* PageNavigation::Container(const engine::Ref<engine::GameObject>& own,
+                                              const engine::Ref<engine::GameObject>& shared) {
+    if (engine::GameObject* page = own.get()) return page;
+    return shared.get();
+}
+
 void PageNavigation::LeaveToMainPage(engine::GameObject* page) {
     if (page) page->SetActive(false);
     if (engine::GameObject* menu = Modules::containMainGame.get()) menu->SetActive(true);

@@ -13,6 +13,7 @@
 #include "meta/ItemBonusInformation.h"
 #include "meta/LanguageFont.h"
 #include "meta/Modules.h"
+#include "meta/PageNavigation.h"
 #include "meta/RoundHalfEven.h"
 
 namespace Korvane::Dashvale {
@@ -59,8 +60,7 @@ PageOpenMysteryBox::PageOpenMysteryBox() {
 }
 
 engine::GameObject* PageOpenMysteryBox::Container() const {
-    if (engine::GameObject* own = container.get()) return own;
-    return Modules::containOpenBox.get();
+    return PageNavigation::Container(container, Modules::containOpenBox);
 }
 
 PageOpenMysteryBox::Kind PageOpenMysteryBox::KindOf(int r) {

@@ -59,19 +59,11 @@ PageShopItems::PageShopItems() {
 }
 
 PageShopItems* PageShopItems::Find(engine::GameObject* object) {
-    for (engine::GameObject* at = object; at; at = at->parent()) {
-        if (auto* page = at->GetComponent<PageShopItems>()) return page;
-        if (engine::GameObject* camera = at->FindChild("MainCamera"))
-            if (auto* page = camera->GetComponent<PageShopItems>()) return page;
-    }
-    engine::GameObject* shop = Modules::containShopItem.get();
-    engine::GameObject* camera = shop ? shop->FindChild("MainCamera") : nullptr;
-    return camera ? camera->GetComponent<PageShopItems>() : nullptr;
+    return PageNavigation::FindPage<PageShopItems>(object, Modules::containShopItem.get());
 }
 
 engine::GameObject* PageShopItems::Container() const {
-    if (engine::GameObject* own = container.get()) return own;
-    return Modules::containShopItem.get();
+    return PageNavigation::Container(container, Modules::containShopItem);
 }
 
 // --- charge events ---------------------------------------------------------------------------------
