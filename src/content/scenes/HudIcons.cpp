@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -23,13 +24,21 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::length(pa - ba * h);
 }
 
+// The distance to a line drawn through `points` in order.
+float Stroke(glm::vec2 p, std::initializer_list<glm::vec2> points) {
+    float d = 1e9f;
+    for (const glm::vec2* a = points.begin(); a + 1 < points.end(); ++a)
+        d = std::min(d, Segment(p, a[0], a[1]));
+    return d;
+}
+
 // Two chevrons pointing up: the boost of a head start. Units: the icon spans -1..1, y up.
 float Chevrons(glm::vec2 p) {
     constexpr float kHalfWidth = 0.14f;
     float d = 1e9f;
     for (float lift : {0.38f, -0.22f}) {
         const glm::vec2 tip(0.0f, lift + 0.25f), left(-0.62f, lift - 0.32f), right(0.62f, lift - 0.32f);
-        d = std::min({d, Segment(p, left, tip), Segment(p, tip, right)});
+        d = std::min(d, Stroke(p, {left, tip, right}));
     }
     return d - kHalfWidth;
 }
@@ -121,8 +130,7 @@ float Multiplier(glm::vec2 p) {
     const glm::vec2 bow(0.35f, 0.32f);
     const glm::vec2 q = p - bow;
     const float arc = (q.y > -0.05f || q.x > 0.0f) ? std::abs(glm::length(q) - 0.28f) : 1e9f;
-    const float two = std::min(
-        {arc, Segment(p, {0.58f, 0.18f}, {0.05f, -0.55f}), Segment(p, {0.05f, -0.55f}, {0.7f, -0.55f})});
+    const float two = std::min(arc, Stroke(p, {{0.58f, 0.18f}, {0.05f, -0.55f}, {0.7f, -0.55f}}));
     return std::min(cross, two) - kHalfWidth;
 }
 
@@ -175,25 +183,33 @@ float BoxMark(glm::vec2 p) {
     return std::min({hook, Segment(p, {0.1f, -0.08f}, {0.0f, -0.3f}) - 0.09f, Disc(p, {0.0f, -0.55f}, 0.1f)});
 }
 
-engine::Sprite Draw(Shape shape, glm::vec3 fill, glm::vec3 edge) {
+// Paints an icon pixel by pixel: `colourAt(p, pixel)` gives the straight-alpha colour at the
+// point p of the icon's -1..1 square, `pixel` being a pixel's size in those units.
+template <class ColourAt>
+engine::Sprite Paint(ColourAt colourAt) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kSize * kSize) * 4);
     const float pixel = 2.0f / kSize;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
                               1.0f - (static_cast<float>(y) + 0.5f) * pixel);
-            const float d = shape(p);
-            const float cover = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
-            // A darker rim a few pixels wide reads against any button colour.
-            const float rim = std::clamp((d + 4.0f * pixel) / pixel + 0.5f, 0.0f, 1.0f);
-            const glm::vec3 colour = glm::mix(fill, edge, rim);
+            const glm::vec4 colour = colourAt(p, pixel);
             uint8_t* px = &rgba[static_cast<size_t>(y * kSize + x) * 4];
-            for (int c = 0; c < 3; ++c) px[c] = static_cast<uint8_t>(colour[c] * 255.0f + 0.5f);
-            px[3] = static_cast<uint8_t>(cover * 255.0f + 0.5f);
+            for (int c = 0; c < 4; ++c) px[c] = static_cast<uint8_t>(colour[c] * 255.0f + 0.5f);
         }
     engine::Sprite sprite;
     sprite.texture = std::make_shared<engine::Texture>(kSize, kSize, rgba.data());
     return sprite;
+}
+
+engine::Sprite Draw(Shape shape, glm::vec3 fill, glm::vec3 edge) {
+    return Paint([&](glm::vec2 p, float pixel) {
+        const float d = shape(p);
+        const float cover = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
+        // A darker rim a few pixels wide reads against any button colour.
+        const float rim = std::clamp((d + 4.0f * pixel) / pixel + 0.5f, 0.0f, 1.0f);
+        return glm::vec4(glm::mix(fill, edge, rim), cover);
+    });
 }
 
 // The rim of a part of a many-coloured icon, in pixels: thinner than the one-colour icons'
@@ -207,32 +223,22 @@ struct Layer {
 };
 
 engine::Sprite DrawLayers(std::initializer_list<Layer> layers) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kSize * kSize) * 4);
-    const float pixel = 2.0f / kSize;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            const glm::vec2 p((static_cast<float>(x) + 0.5f) * pixel - 1.0f,
-                              1.0f - (static_cast<float>(y) + 0.5f) * pixel);
-            glm::vec3 colour(0.0f);
-            float alpha = 0.0f;
-            for (const Layer& layer : layers) {
-                const float d = layer.shape(p);
-                const float cover = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
-                if (cover <= 0.0f) continue;
-                const float rim = std::clamp((d + kLayerRim * pixel) / pixel + 0.5f, 0.0f, 1.0f);
-                const glm::vec3 c = glm::mix(layer.fill, layer.edge, rim);
-                // Straight-alpha "over": the new part in front of what is painted so far.
-                const float out = cover + alpha * (1.0f - cover);
-                colour = (c * cover + colour * alpha * (1.0f - cover)) / out;
-                alpha = out;
-            }
-            uint8_t* px = &rgba[static_cast<size_t>(y * kSize + x) * 4];
-            for (int c = 0; c < 3; ++c) px[c] = static_cast<uint8_t>(colour[c] * 255.0f + 0.5f);
-            px[3] = static_cast<uint8_t>(alpha * 255.0f + 0.5f);
+    return Paint([&](glm::vec2 p, float pixel) {
+        glm::vec3 colour(0.0f);
+        float alpha = 0.0f;
+        for (const Layer& layer : layers) {
+            const float d = layer.shape(p);
+            const float cover = std::clamp(0.5f - d / pixel, 0.0f, 1.0f);
+            if (cover <= 0.0f) continue;
+            const float rim = std::clamp((d + kLayerRim * pixel) / pixel + 0.5f, 0.0f, 1.0f);
+            const glm::vec3 c = glm::mix(layer.fill, layer.edge, rim);
+            // Straight-alpha "over": the new part in front of what is painted so far.
+            const float out = cover + alpha * (1.0f - cover);
+            colour = (c * cover + colour * alpha * (1.0f - cover)) / out;
+            alpha = out;
         }
-    engine::Sprite sprite;
-    sprite.texture = std::make_shared<engine::Texture>(kSize, kSize, rgba.data());
-    return sprite;
+        return glm::vec4(colour, alpha);
+    });
 }
 
 }  // namespace
