@@ -80,10 +80,7 @@ void Tabs(engine::GameObject* container, PageConstructHero& page) {
         page.listShelf[i].tabFace = tab->gameObject()->GetComponent<engine::Image>();
         page.listShelf[i].tabLabel = label;
     }
-    page.colorTabOn = UiKit::ButtonColor(Style::primary);
-    page.colorTabTextOn = UiKit::ButtonTextColor(Style::primary);
-    page.colorTabOff = UiKit::ButtonColor(Style::secondary);
-    page.colorTabTextOff = UiKit::ButtonTextColor(Style::secondary);
+    PageParts::TabColors(page);
 }
 
 // An entry of a list: a faint card whose "Thumb" is the hole the model shows through, the
@@ -253,11 +250,8 @@ void Lists(engine::GameObject* pages) {
 }  // namespace
 
 engine::GameObject* HeroPage::Build(engine::GameObject* pages, engine::GameObject* dialogLayer) {
-    engine::GameObject* container = UiKit::Node(pages, "containHeroConstruct", UiRect::Fill());
-    container->SetActive(false);
-    auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<PageConstructHero>();
-    page->container = container;
-    page->dialogLayer = dialogLayer;
+    auto* page = PageParts::Shell<PageConstructHero>(pages, "containHeroConstruct", dialogLayer, false);
+    engine::GameObject* container = page->container.get();
     page->colorFrameOn = UiStyle::kAccent;
     page->colorFrameOff = kFrameOff;
     TopBar(container, *page);

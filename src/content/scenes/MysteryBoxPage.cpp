@@ -253,12 +253,8 @@ engine::Text* BoxPill(engine::GameObject* bar) {
 }  // namespace
 
 engine::GameObject* MysteryBoxPage::Build(engine::GameObject* pages, engine::GameObject* dialogLayer) {
-    engine::GameObject* container = UiKit::Node(pages, "containOpenBox", UiRect::Fill());
-    container->SetActive(false);
-    UiKit::Panel(container, "Background", UiRect::Fill(), UiStyle::kPanel, false);
-    auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<PageOpenMysteryBox>();
-    page->container = container;
-    page->dialogLayer = dialogLayer;
+    auto* page = PageParts::Shell<PageOpenMysteryBox>(pages, "containOpenBox", dialogLayer);
+    engine::GameObject* container = page->container.get();
 
     engine::GameObject* bar =
         UiKit::Node(container, "TopBar", UiRect::TopBand(16.0f, PageParts::kTopBar, 16.0f));

@@ -22,6 +22,13 @@ constexpr float kBarGap = 10.0f;
 
 }  // namespace
 
+engine::GameObject* PageParts::ShellNode(engine::GameObject* pages, const char* name, bool background) {
+    engine::GameObject* container = UiKit::Node(pages, name, UiRect::Fill());
+    container->SetActive(false);
+    if (background) UiKit::Panel(container, "Background", UiRect::Fill(), UiStyle::kPanel, false);
+    return container;
+}
+
 UiKit::LabelSetup PageParts::PageText(int size, glm::vec4 color, engine::TextAnchor alignment) {
     UiKit::LabelSetup setup;
     setup.localized = false;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "content/scenes/UiKit.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
-class GameObject;
 class Image;
 struct Sprite;
 class Text;
@@ -38,6 +38,27 @@ class PageParts {
     static constexpr glm::vec4 kCoinRim{0.78f, 0.52f, 0.05f, 1.0f};
     static constexpr glm::vec4 kBoardBlue{0.30f, 0.75f, 1.0f, 1.0f};
     static constexpr float kTopBar = 56.0f;
+
+    // A full page: its container `name` under `pages`, hidden until opened, with a background
+    // when asked, and the page component on its "MainCamera" child, told its container and the
+    // dialog layer; returns the page component.
+    template <class Page>
+    static Page* Shell(engine::GameObject* pages, const char* name, engine::GameObject* dialogLayer,
+                       bool background = true) {
+        engine::GameObject* container = ShellNode(pages, name, background);
+        auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<Page>();
+        page->container = container;
+        page->dialogLayer = dialogLayer;
+        return page;
+    }
+    // The tabs of a page are lit as the primary button and unlit as the secondary one.
+    template <class Page>
+    static void TabColors(Page& page) {
+        page.colorTabOn = UiKit::ButtonColor(UiKit::ButtonStyle::primary);
+        page.colorTabTextOn = UiKit::ButtonTextColor(UiKit::ButtonStyle::primary);
+        page.colorTabOff = UiKit::ButtonColor(UiKit::ButtonStyle::secondary);
+        page.colorTabTextOff = UiKit::ButtonTextColor(UiKit::ButtonStyle::secondary);
+    }
 
     // A label whose page sets text and font in the current language.
     static UiKit::LabelSetup PageText(int size, glm::vec4 color = UiStyle::kText,
@@ -87,6 +108,7 @@ class PageParts {
 
   private:
     static constexpr int kBarTextSize = 24;
+    static engine::GameObject* ShellNode(engine::GameObject* pages, const char* name, bool background);
     static engine::GameObject* BottomBarNode(engine::GameObject* container);
     static UiRect BarSlotRect(int slot);
     // Bar slots are placed by their left edge.

@@ -117,10 +117,7 @@ void Tabs(engine::GameObject* container, PageAchievement& page) {
         Keyed(page, label, all[i].key);
         page.listTabs.push_back({tab->gameObject()->GetComponent<engine::Image>(), label});
     }
-    page.colorTabOn = UiKit::ButtonColor(Style::primary);
-    page.colorTabTextOn = UiKit::ButtonTextColor(Style::primary);
-    page.colorTabOff = UiKit::ButtonColor(Style::secondary);
-    page.colorTabTextOff = UiKit::ButtonTextColor(Style::secondary);
+    PageParts::TabColors(page);
 }
 
 // A board's tab page: the area the built board goes into, with its loading panel on top.
@@ -235,12 +232,8 @@ void BottomBar(engine::GameObject* container, PageAchievement& page) {
 }  // namespace
 
 engine::GameObject* ResultsPage::Build(engine::GameObject* pages, engine::GameObject* dialogLayer) {
-    engine::GameObject* container = UiKit::Node(pages, "containAchievement", UiRect::Fill());
-    container->SetActive(false);
-    UiKit::Panel(container, "Background", UiRect::Fill(), UiStyle::kPanel, false);
-    auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<PageAchievement>();
-    page->container = container;
-    page->dialogLayer = dialogLayer;
+    auto* page = PageParts::Shell<PageAchievement>(pages, "containAchievement", dialogLayer);
+    engine::GameObject* container = page->container.get();
     Header(container, *page);
     DoubleCoinOffer(container, *page);
     Tabs(container, *page);

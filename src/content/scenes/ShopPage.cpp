@@ -114,10 +114,7 @@ void Tabs(engine::GameObject* container, PageShopItems& page) {
         Keyed(page, label, all[i].key);
         page.listTabs.push_back({tab->gameObject()->GetComponent<engine::Image>(), label});
     }
-    page.colorTabOn = UiKit::ButtonColor(Style::primary);
-    page.colorTabTextOn = UiKit::ButtonTextColor(Style::primary);
-    page.colorTabOff = UiKit::ButtonColor(Style::secondary);
-    page.colorTabTextOff = UiKit::ButtonTextColor(Style::secondary);
+    PageParts::TabColors(page);
 }
 
 engine::GameObject* PanelArea(engine::GameObject* container, const char* name) {
@@ -449,12 +446,8 @@ void BottomBar(engine::GameObject* container, PageShopItems& page) {
 }  // namespace
 
 engine::GameObject* ShopPage::Build(engine::GameObject* pages, engine::GameObject* dialogLayer) {
-    engine::GameObject* container = UiKit::Node(pages, "containShopItem", UiRect::Fill());
-    container->SetActive(false);
-    UiKit::Panel(container, "Background", UiRect::Fill(), UiStyle::kPanel, false);
-    auto* page = UiKit::Node(container, "MainCamera", UiRect::Fill())->AddComponent<PageShopItems>();
-    page->container = container;
-    page->dialogLayer = dialogLayer;
+    auto* page = PageParts::Shell<PageShopItems>(pages, "containShopItem", dialogLayer);
+    engine::GameObject* container = page->container.get();
     TopBar(container, *page);
     Tabs(container, *page);
     BuyItemPanel(container, *page);
