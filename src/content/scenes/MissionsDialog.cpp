@@ -2,31 +2,25 @@
 
 #include <functional>
 
+#include "content/scenes/MissionDialogParts.h"
 #include "content/scenes/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/DeactiveMessageBox.h"
 #include "meta/MissionsController.h"
 
 namespace Korvane::Dashvale {
 namespace {
 
 constexpr glm::vec2 kPanelSize{440.0f, 600.0f};
-constexpr float kSideInset = 26.0f;
+constexpr float kSideInset = MissionDialogParts::kSideInset;
 constexpr float kRecordTop = 150.0f;
 constexpr float kRecordHeight = 150.0f;
 constexpr glm::vec2 kCardSize{170.0f, 150.0f};
 constexpr glm::vec2 kIconSize{84.0f, 84.0f};
 
-UiKit::LabelSetup Owned(int size, glm::vec4 color = UiStyle::kText) {
-    UiKit::LabelSetup label;
-    label.localized = false;  // the controller fills text and font
-    label.size = size;
-    label.color = color;
-    return label;
-}
+using Parts = MissionDialogParts;
 
 // One half of the record view: an icon on a plate with its "xN" under it.
 void Card(engine::GameObject* record, const char* name, float side, engine::Ref<engine::Image>& icon,
@@ -41,7 +35,7 @@ void Card(engine::GameObject* record, const char* name, float side, engine::Ref<
     image->preserveAspect = true;
     image->raycastTarget = false;
     icon = image;
-    UiKit::LabelSetup value = Owned(30, UiStyle::kAccent);
+    UiKit::LabelSetup value = Parts::Owned(30, UiStyle::kAccent);
     number = UiKit::Label(card->gameObject(), "Number",
                           UiRect::At({0.5f, 0.0f}, {0.0f, 26.0f}, {kCardSize.x, 40.0f}), value);
 }
@@ -49,19 +43,8 @@ void Card(engine::GameObject* record, const char* name, float side, engine::Ref<
 }  // namespace
 
 MissionsController* MissionsDialog::Build(engine::GameObject* dialogs) {
-    UiKit::DialogParts d = UiKit::Dialog(dialogs, "missionsBox", kPanelSize, "menuMissions");
-    d.root->AddComponent<DeactiveMessageBox>();
-    auto* c = d.root->AddComponent<MissionsController>();
-    c->messageBox = d.root;
-    c->textTitle = d.title;
-    engine::Ref<MissionsController> self(c);
-    UiKit::CloseButton(d.panel, [self] {
-        if (MissionsController* m = self.get()) m->ButtonCloseClick();
-    });
-
-    UiKit::LabelSetup info = Owned(UiStyle::kNoteSize);
-    info.notes = true;
-    c->textInfo = UiKit::Label(d.panel, "TextInfo", UiRect::TopBand(80.0f, 60.0f, kSideInset), info);
+    UiKit::DialogParts d;
+    auto* c = Parts::Open<MissionsController>(dialogs, "missionsBox", kPanelSize, "menuMissions", d);
 
     engine::GameObject* record =
         UiKit::Node(d.panel, "ParentContent", UiRect::TopBand(kRecordTop, kRecordHeight, kSideInset));
@@ -71,26 +54,14 @@ MissionsController* MissionsDialog::Build(engine::GameObject* dialogs) {
 
     c->textNoContent =
         UiKit::Label(d.panel, "TextNoContent", UiRect::TopBand(kRecordTop, kRecordHeight, kSideInset),
-                     Owned(UiStyle::kLabelSize));
+                     Parts::Owned(UiStyle::kLabelSize));
 
-    UiKit::LabelSetup note = Owned(20, {0.80f, 0.85f, 0.95f, 1.0f});
+    UiKit::LabelSetup note = Parts::Owned(20, {0.80f, 0.85f, 0.95f, 1.0f});
     note.notes = true;
     c->textNote = UiKit::Label(d.panel, "TextNote",
                                UiRect::TopBand(kRecordTop + kRecordHeight + 18.0f, 150.0f, kSideInset), note);
 
-    engine::Button* apply = UiKit::Button(
-        d.panel, "ButtonApplyCancel",
-        UiRect::At({0.5f, 0.0f}, {0.0f, 34.0f}, {260.0f, UiStyle::kButtonHeight}),
-        UiKit::ButtonStyle::primary, Owned(UiStyle::kButtonTextSize),
-        [self] {
-            if (MissionsController* m = self.get()) m->ButtonApplyCancelClick();
-        },
-        false);
-    c->imageButApplyCancel = apply->gameObject()->GetComponent<engine::Image>();
-    c->textApplyCancel = apply->gameObject()->FindChild("Text")->GetComponent<engine::Text>();
-    c->textApplyCancel->color = UiStyle::kText;
-    c->colorApply = {0.20f, 0.66f, 0.32f, 1.0f};
-    c->colorCancel = UiStyle::kClose;
+    Parts::ApplyCancel(d.panel, *c);
     return c;
 }
 
