@@ -1,13 +1,10 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/MissionFetch.h"
+#include "meta/MissionOfferController.h"
 
 namespace Korvane::Dashvale {
 
@@ -15,46 +12,17 @@ namespace Korvane::Dashvale {
 // word, or fetches one from the mission service and offers it with Apply; Cancel drops the
 // active one and fetches again. A record is taken only when every letter has a pick-up and the
 // record can be stored, and a repeat of the last completed one only on a new day.
-class ChallengeController : public engine::Component {
+class ChallengeController : public MissionOfferController {
   public:
     ChallengeController();
     ChallengeController(const ChallengeController&) = default;
 
-    engine::Ref<engine::GameObject> messageBox;     // the dialog that opens and closes
-    engine::Ref<engine::GameObject> parentContent;  // the record view
-    engine::Ref<engine::Text> textValueText;        // the word
-    engine::Ref<engine::Image> imageButApplyCancel;
-    glm::vec4 colorApply{0.30f, 0.78f, 0.36f, 1.0f};
-    glm::vec4 colorCancel{0.90f, 0.31f, 0.28f, 1.0f};
-    float requestTime = 0.1f;
-    float maxTime = 10.0f;
-    engine::Ref<engine::Text> textTitle, textInfo, textNote, textNoContent, textApplyCancel;
+    engine::Ref<engine::Text> textValueText;  // the word
 
-    void StartShowMessage(bool updateLanguages);
-    void UpdateLanguage();
-    engine::Task GetValueChallenge();
-    void SetValueContent(const std::string& dataString);
-    void GetNewChallenge();
-    void HandleFailLoad();
-    void ButtonApplyCancelClick();
-    void ButtonCloseClick();
-
-    // A fetch is waiting for the service.
-    bool fetching() const { return fetchTask_ != 0; }
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-
-  private:
-    void StartShowMessageRefreshed();
-    void StartFetch();
-    void TakeAnswer(const std::string& text);
-    void ShowRecord(const std::string& record);
-    void SetButton(bool cancel);
-
-    MissionFetch fetch_;
-    engine::TaskId fetchTask_ = 0;
+    void UpdateLanguage() override;
+    engine::Task GetValueChallenge() { return FetchRecord(); }
+    void SetValueContent(const std::string& dataString) override;
+    void GetNewChallenge() { TakeOffered(); }
 };
 
 }  // namespace Korvane::Dashvale
