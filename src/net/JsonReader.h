@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "net/JsonFieldKinds.h"
 #include "net/JsonRecord.h"
 #include "net/JsonValue.h"
 
@@ -47,7 +48,7 @@ class JsonReader {
             if (reader.Ok()) return true;
             error = "." + reader.Error();
             return false;
-        } else if constexpr (IsOptional<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsOptional<T>::value) {
             if (value.IsNull()) {
                 out.reset();
                 return true;
@@ -56,7 +57,7 @@ class JsonReader {
             if (!FromValue(value, inner, error)) return false;
             out = std::move(inner);
             return true;
-        } else if constexpr (IsPointer<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsPointer<T>::value) {
             if (value.IsNull()) {
                 out.reset();
                 return true;
@@ -65,9 +66,9 @@ class JsonReader {
             if (!FromValue(value, *inner, error)) return false;
             out = std::move(inner);
             return true;
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsVector<T>::value) {
             return ArrayFromValue(value, out, error);
-        } else if constexpr (IsStringMap<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsStringMap<T>::value) {
             return MapFromValue(value, out, error);
         } else {
             return ReadScalar(value, out, error);
@@ -82,23 +83,6 @@ class JsonReader {
     static bool ReadScalar(const JsonValue& value, std::string& out, std::string& error);
 
   private:
-    template <class T>
-    struct IsOptional : std::false_type {};
-    template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <class T>
-    struct IsPointer : std::false_type {};
-    template <class T>
-    struct IsPointer<std::shared_ptr<T>> : std::true_type {};
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class T, class A>
-    struct IsVector<std::vector<T, A>> : std::true_type {};
-    template <class T>
-    struct IsStringMap : std::false_type {};
-    template <class T, class C, class A>
-    struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-
     // A null element stands for a default one.
     template <class V>
     static bool ArrayFromValue(const JsonValue& value, V& out, std::string& error) {

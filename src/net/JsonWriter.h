@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "net/JsonFieldKinds.h"
 #include "net/JsonRecord.h"
 #include "net/JsonValue.h"
 
@@ -30,13 +31,13 @@ class JsonWriter {
             // Writing only reads the members; the one list of members is shared with reading.
             const_cast<T&>(value).JsonFields(writer);
             return writer.Take();
-        } else if constexpr (IsOptional<T>::value || IsPointer<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsOptional<T>::value || JsonFieldKinds::IsPointer<T>::value) {
             return value ? ToValue(*value) : JsonValue();
-        } else if constexpr (IsVector<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsVector<T>::value) {
             JsonValue array = JsonValue::MakeArray();
             for (const auto& item : value) array.Append(ToValue(item));
             return array;
-        } else if constexpr (IsStringMap<T>::value) {
+        } else if constexpr (JsonFieldKinds::IsStringMap<T>::value) {
             JsonValue object = JsonValue::MakeObject();
             for (const auto& [key, item] : value) object.Set(key, ToValue(item));
             return object;
@@ -46,23 +47,6 @@ class JsonWriter {
     }
 
   private:
-    template <class T>
-    struct IsOptional : std::false_type {};
-    template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <class T>
-    struct IsPointer : std::false_type {};
-    template <class T>
-    struct IsPointer<std::shared_ptr<T>> : std::true_type {};
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class T, class A>
-    struct IsVector<std::vector<T, A>> : std::true_type {};
-    template <class T>
-    struct IsStringMap : std::false_type {};
-    template <class T, class C, class A>
-    struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
-
     JsonValue object_ = JsonValue::MakeObject();
 };
 
