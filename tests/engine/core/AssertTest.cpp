@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,9 @@ TEST(Assert, AFailedConditionLogsItsConditionAndReturnsInEveryBuild) {
 
 TEST(AssertDeathTest, WithoutAHandlerAFailedAssertionLogsAndAborts) {
     if (!DASHVALE_ASSERTS) GTEST_SKIP() << "a Release build checks no assertion";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Under an emulator (tools/cross-arm64.sh) the test binary cannot be started again from
+    // inside itself: the child is forked only.
+    GTEST_FLAG_SET(death_test_style, std::getenv("DASHVALE_TEST_LAUNCHER") ? "fast" : "threadsafe");
     EXPECT_DEATH(
         {
             engine::SetAssertHandler({});
