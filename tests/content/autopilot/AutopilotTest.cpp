@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include "AutopilotFixture.h"
 #include "content/autopilot/Autopilot.h"
-#include "content/scenes/GameFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,30 +16,8 @@
 namespace Korvane::Dashvale {
 namespace {
 
-class AutopilotRun : public scenetest::GameFixture {
+class AutopilotRun : public AutopilotFixture {
   protected:
-    GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.seed = 20261223;  // the same draws of alternatives and obstacles every time
-        return options;
-    }
-    void StartRun() {
-        Modules::gameGuide = "NO";
-        Modules::bonusFirst = 1;
-        PressKey(engine::KeyCode::Return);
-        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step();
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-    }
-    // The run's game time the autopilot kept the run going for.
-    float Drive(Autopilot& pilot, float seconds) {
-        float t = 0.0f;
-        for (; t < seconds && Modules::statusGame == StatusGame::play; t += kDt) {
-            pilot.BeforeFrame(kDt);
-            Step();
-        }
-        pilot.Observe();
-        return t;
-    }
     std::string Run(const std::string& script) {
         std::ostringstream out;
         ScenarioRunner runner(host->world(), out, kDt);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "AutopilotFixture.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/autopilot/ContinueOffer.h"
-#include "content/scenes/GameFixture.h"
 #include "game/ScenarioRunner.h"
 #include "game/TerrainController.h"
 #include "meta/Modules.h"
@@ -18,32 +18,12 @@ namespace {
 
 using NetWork::JsonValue;
 
-class TopSpeed : public scenetest::GameFixture {
+class TopSpeed : public AutopilotFixture {
   protected:
-    GameHost::Options HostOptions() override {
-        GameHost::Options options = GameFixture::HostOptions();
-        options.seed = seed;
-        return options;
+    void SetUp() override {
+        AutopilotFixture::SetUp();
+        seed = 5;
     }
-    void StartRun() {
-        Modules::gameGuide = "NO";
-        Modules::bonusFirst = 1;
-        PressKey(engine::KeyCode::Return);
-        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i) Step();
-        ASSERT_EQ(Modules::statusGame, StatusGame::play);
-    }
-    // Seconds of game time the autopilot kept the run going, up to `seconds`.
-    float Drive(Autopilot& pilot, float seconds) {
-        float t = 0.0f;
-        for (; t < seconds && Autopilot::RunOn(); t += kDt) {
-            pilot.BeforeFrame(kDt);
-            Step();
-        }
-        pilot.Observe();
-        return t;
-    }
-
-    uint32_t seed = 5;
 };
 
 // The world speed grows one step every timeChangeSpeed seconds of play: the main scene's track
@@ -110,7 +90,7 @@ TEST_F(TopSpeed, TheAutopilotSurvivesAMinuteAtTheTopSpeedOnMostSeeds) {
         ASSERT_FALSE(HasFatalFailure());
         Modules::speedGame = Modules::maxSpeedGame;
         Autopilot pilot;
-        const float driven = Drive(pilot, 60.0f);
+        const float driven = Drive(pilot, 60.0f, true);
         if (driven >= 60.0f) {
             ++survived;
         } else {
