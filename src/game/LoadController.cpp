@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/CreatePoolTerrains.h"
+#include "game/MoveToMagnet.h"
 #include "game/RunEffectPanel.h"
 #include "meta/Modules.h"
 
@@ -64,6 +65,9 @@ void LoadController::CheckProgress() {
 
 void LoadController::NextScene() {
     CancelInvoke();
+    // The pools are built: their coins' flights get room before any run.
+    for (const engine::Ref<engine::GameObject>* pool : {&poolTerrains, &poolOthers})
+        if (engine::GameObject* object = pool->get()) MoveToMagnet::ReserveFlights(*object);
     if (engine::World* world = engine::World::Current()) world->LoadScene(nameSceneLoad);
 }
 

@@ -1,7 +1,9 @@
 #include "game/MoveToMagnet.h"
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -74,6 +76,14 @@ void MoveToMagnet::Rearm() {
 void MoveToMagnet::Prepare(engine::GameObject& coin) {
     if (coin.GetComponent<MoveToMagnet>()) return;
     coin.AddComponent<MoveToMagnet>()->SetEnabled(false);
+}
+
+void MoveToMagnet::ReserveFlights(const engine::GameObject& pool) {
+    engine::Scene* scene = pool.scene();
+    if (!scene) return;
+    std::vector<MoveToMagnet*> coins;
+    pool.GetComponentsInChildren<MoveToMagnet>(coins, true);
+    scene->ReserveRoots(coins.size());
 }
 
 bool MoveToMagnet::Flying(const engine::GameObject& object) {

@@ -30,6 +30,9 @@ class MoveToMagnet : public engine::Component {
     // Gives a pooled coin its mover, switched off, when the pool is made: a magnet in the middle
     // of a run then only switches it on.
     static void Prepare(engine::GameObject& coin);
+    // Room in the pool's scene for all of its coins to fly at once: a flying coin is a root of
+    // the scene, and the scene's list of roots must not grow in the middle of a run.
+    static void ReserveFlights(const engine::GameObject& pool);
     // Whether the object is a coin on its way to a magnet.
     static bool Flying(const engine::GameObject& object);
 

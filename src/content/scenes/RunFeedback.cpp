@@ -93,6 +93,14 @@ RunFeedback* RunFeedback::Build(engine::GameObject& root, engine::GameObject& ca
     return feedback;
 }
 
+// Room for the particles and the cue's counts made ahead (on the menu): the first landing or
+// streak of a run allocates nothing.
+void RunFeedback::Start() {
+    for (engine::ParticleSystem* particles : {dust.get(), sparkle.get()})
+        if (particles) particles->Reserve();
+    if (engine::Text* label = streakLabel.get()) label->Prepare({"×10", "×100", "×1000"});
+}
+
 bool RunFeedback::Active() const {
     return !suppressed && Modules::reducedEffect < kOffLevel;
 }

@@ -40,6 +40,7 @@ class RunFeedback : public engine::Component {
     // Adds the feedback to `root`: its particles follow the hero, its label sits in `hud`.
     static RunFeedback* Build(engine::GameObject& root, engine::GameObject& camera, engine::GameObject* hud);
 
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -12,6 +12,11 @@ GameObject* Scene::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
+void Scene::ReserveRoots(size_t more) {
+    spareRoots_ += more;
+    roots_.reserve(roots_.size() + spareRoots_);
+}
+
 void Scene::Add(std::shared_ptr<GameObject> root) {
     root->scene_ = this;
     roots_.push_back(std::move(root));

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -20,6 +21,9 @@ struct MeshVertex {
 // renderers through shared_ptr; change it with SetGeometry, never while drawing.
 class Mesh {
   public:
+    // The renderer merges a mesh up to this size, drawn alone in its material, with others.
+    static constexpr size_t kMaxMergedVertices = 1024;
+
     Mesh() = default;
     Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     ~Mesh();
@@ -38,6 +42,7 @@ class Mesh {
     static std::shared_ptr<Mesh> Plane(glm::vec2 size = glm::vec2(10.0f), glm::vec4 color = glm::vec4(1.0f));
 
     // Replaces the geometry; an index outside the vertices is refused (logged) and changes nothing.
+    // Not for a mesh from MeshBuilder::Build: a large one is shared by all built alike.
     bool SetGeometry(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     const std::vector<MeshVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/constants.hpp>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -154,8 +156,67 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const glm::mat4& transform, glm:
     return *this;
 }
 
+namespace {
+
+// Meshes built alike, by content: the pooled track builds the same street for many segments,
+// and each copy would hold its vertices twice (here and in the GPU's buffer). Entries do not
+// keep their mesh alive; expired ones are dropped as new ones come.
+class BuiltMeshes {
+  public:
+    std::shared_ptr<Mesh> Find(uint64_t hash, const std::vector<MeshVertex>& vertices,
+                               const std::vector<uint32_t>& indices) {
+        std::lock_guard lock(mutex_);
+        for (const Entry& e : entries_) {
+            if (e.hash != hash) continue;
+            std::shared_ptr<Mesh> mesh = e.mesh.lock();
+            if (mesh && Same(*mesh, vertices, indices)) return mesh;
+        }
+        return nullptr;
+    }
+    void Add(uint64_t hash, const std::shared_ptr<Mesh>& mesh) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(entries_, [](const Entry& e) { return e.mesh.expired(); });
+        entries_.push_back({hash, mesh});
+    }
+
+  private:
+    struct Entry {
+        uint64_t hash;
+        std::weak_ptr<Mesh> mesh;
+    };
+    static bool Same(const Mesh& mesh, const std::vector<MeshVertex>& vertices,
+                     const std::vector<uint32_t>& indices) {
+        return mesh.vertices().size() == vertices.size() && mesh.indices() == indices &&
+               std::memcmp(mesh.vertices().data(), vertices.data(), vertices.size() * sizeof(MeshVertex)) ==
+                   0;
+    }
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+BuiltMeshes& Built() {
+    static BuiltMeshes* built = new BuiltMeshes();  // never destroyed: meshes may outlive statics
+    return *built;
+}
+
+uint64_t HashOf(const void* data, size_t size, uint64_t hash) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace
+
 std::shared_ptr<Mesh> MeshBuilder::Build() const {
-    return std::make_shared<Mesh>(vertices_, indices_);
+    // Small meshes are drawn merged with their neighbours when alone; shared ones would be
+    // drawn instanced instead, so only meshes too large to merge are shared.
+    if (vertices_.size() <= Mesh::kMaxMergedVertices) return std::make_shared<Mesh>(vertices_, indices_);
+    uint64_t hash = HashOf(vertices_.data(), vertices_.size() * sizeof(MeshVertex), 14695981039346656037ull);
+    hash = HashOf(indices_.data(), indices_.size() * sizeof(uint32_t), hash);
+    if (std::shared_ptr<Mesh> mesh = Built().Find(hash, vertices_, indices_)) return mesh;
+    auto mesh = std::make_shared<Mesh>(vertices_, indices_);
+    Built().Add(hash, mesh);
+    return mesh;
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class MeshBuilder {
     MeshBuilder& Add(const Mesh& mesh, const glm::mat4& transform, glm::vec4 color = glm::vec4(1.0f));
 
     size_t vertexCount() const { return vertices_.size(); }
+    // A mesh too large for the renderer to merge is shared with every other built from the same
+    // parts (while one is held): the same vertices once on the CPU and once on the GPU.
     std::shared_ptr<Mesh> Build() const;
 
   private:

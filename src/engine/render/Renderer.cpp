@@ -95,9 +95,8 @@ struct Instance {
     glm::mat3 normalMatrix;
 };
 constexpr GLuint kModelLocation = 4, kNormalLocation = 8;
-// Meshes up to this size that are alone with their material in a frame are merged, moved
-// into world space on the CPU, into one draw per material (limbs of a character, lamps).
-constexpr size_t kMergedMeshVertices = 1024;
+// Meshes up to Mesh::kMaxMergedVertices that are alone with their material in a frame are
+// merged, moved into world space on the CPU, into one draw per material (limbs, lamps).
 
 // A GL buffer sent again every frame, grown to twice the largest size seen.
 struct StreamBuffer {
@@ -560,7 +559,7 @@ void Renderer::DrawMeshes(const std::vector<DrawRef>& list, bool mergeSmall) {
                    list[end].item->mirrored == ref.item->mirrored)
                 ++end;
             const size_t count = end - first;
-            if (mergeSmall && count == 1 && ref.mesh->vertices().size() <= kMergedMeshVertices &&
+            if (mergeSmall && count == 1 && ref.mesh->vertices().size() <= Mesh::kMaxMergedVertices &&
                 runEnd - run > 1) {
                 AppendMerged(*ref.item, *ref.mesh);
                 ++merged;

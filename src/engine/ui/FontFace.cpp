@@ -25,7 +25,16 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::usable() {
-    return Get(kProbeSize, false) != nullptr;
+    if (failed_) return false;
+    if (checked_ || !instances_.empty()) return true;
+    // A fallback face (another script's) is asked only whether it opens; most runs never draw
+    // with it, and an open instance of a large face holds hundreds of kilobytes.
+    TTF_Font* probe = Open(kProbeSize, false);
+    if (!probe) return false;
+    checked_ = true;
+    TTF_CloseFont(probe);
+    instances_.pop_back();
+    return true;
 }
 
 bool FontFace::Provides(char32_t c) {

@@ -65,6 +65,7 @@ class FontFace {
     std::vector<SizedDigits> digits_;
     uint64_t useClock_ = 0;
     bool failed_ = false;
+    bool checked_ = false;  // opened once (usable) and closed again
 };
 
 }  // namespace engine
