@@ -215,6 +215,7 @@ bool HighItemsController::Place(engine::GameObject& item, float x) {
 
 void HighItemsController::PrepareSegment(engine::GameObject& segment) const {
     segment.ReserveChildren(segment.children().size() + listCoins.size() + listItems.size());
+    freeItems_.reserve(listItems.size());
     // Each pick-up takes a sparkle as a child when it comes near (PlayEffectCoin).
     auto withSparkle = [](engine::GameObject* item) {
         if (item) item->ReserveChildren(item->children().size() + 1);

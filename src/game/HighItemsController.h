@@ -59,7 +59,7 @@ class HighItemsController : public engine::Component {
     bool Sparkle(const engine::GameObject& object) const;
     static void Hide(const ObjectRef& object, engine::GameObject* home);
 
-    std::vector<int> freeItems_;
+    mutable std::vector<int> freeItems_;  // scratch of PlaceItemsBeside, sized with the pools
 };
 
 }  // namespace Korvane::Dashvale

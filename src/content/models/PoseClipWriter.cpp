@@ -188,6 +188,7 @@ std::shared_ptr<engine::AnimationClip> PoseClipWriter::Build(float seconds, floa
         }
     }
     clip->SetLength(seconds * playSpeed);
+    clip->ShrinkToFit();
     return clip;
 }
 

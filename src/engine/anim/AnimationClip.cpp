@@ -85,6 +85,19 @@ bool AnimationClip::CheckTime(float time, std::string_view what) const {
     return false;
 }
 
+void AnimationClip::ShrinkToFit() {
+    for (NodeTrack& t : tracks_) {
+        t.position.shrink_to_fit();
+        t.rotation.shrink_to_fit();
+        t.scale.shrink_to_fit();
+        t.active.shrink_to_fit();
+    }
+    tracks_.shrink_to_fit();
+    for (PropertyTrack& p : properties_) p.keys.shrink_to_fit();
+    properties_.shrink_to_fit();
+    events_.shrink_to_fit();
+}
+
 NodeTrack* AnimationClip::Track(std::string_view path) {
     for (auto& t : tracks_)
         if (t.path == path) return &t;

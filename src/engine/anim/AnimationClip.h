@@ -54,6 +54,9 @@ class AnimationClip {
     // The explicit length, or the time of the last key or event when none was given.
     float length() const;
     void SetLength(float seconds);
+    // Gives back the room the key lists grew into while the clip was keyed (a long list keyed
+    // one key at a time holds up to twice its keys): for a finished clip that is kept.
+    void ShrinkToFit();
 
     // Keys are kept sorted by time; a key at the time of an existing one replaces it.
     // Negative times are refused with a log line.
