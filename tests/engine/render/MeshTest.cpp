@@ -79,3 +79,32 @@ TEST(Mesh, BadIndicesAreRefusedAndKeepTheOldGeometry) {
 }
 
 }  // namespace
+
+// A street of a pooled track segment is built again for every segment alike: a mesh too large
+// to be merged is shared with another built from the same parts, never with one that differs
+// anywhere, and small meshes (merged by the renderer when alone) each stay their own.
+TEST(MeshBuilder, LargeMeshesBuiltAlikeAreOneMeshAndNoOtherIs) {
+    auto street = [](float lastWindowZ, glm::vec4 colour) {
+        MeshBuilder b;
+        for (int i = 0; i < 60; ++i) b.AddBox({0.0f, 0.0f, static_cast<float>(i)}, glm::vec3(0.5f), colour);
+        b.AddBox({1.0f, 0.0f, lastWindowZ}, glm::vec3(0.5f), colour);
+        return b;
+    };
+    const glm::vec4 grey(0.5f, 0.5f, 0.5f, 1.0f);
+    ASSERT_GT(street(0.0f, grey).vertexCount(), Mesh::kMaxMergedVertices);
+    std::shared_ptr<Mesh> first = street(0.0f, grey).Build();
+    EXPECT_EQ(street(0.0f, grey).Build(), first);
+    EXPECT_NE(street(0.5f, grey).Build(), first) << "one box elsewhere";
+    EXPECT_NE(street(0.0f, glm::vec4(0.5f, 0.5f, 0.51f, 1.0f)).Build(), first) << "another colour";
+    auto small = [] {
+        return MeshBuilder().AddBox(glm::vec3(0.0f), glm::vec3(1.0f), glm::vec4(1.0f)).Build();
+    };
+    EXPECT_NE(small(), small());
+
+    const size_t vertices = first->vertices().size();
+    first.reset();  // nobody holds it: the next one is made anew, whole
+    std::shared_ptr<Mesh> again = street(0.0f, grey).Build();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->vertices().size(), vertices);
+    EXPECT_EQ(again.use_count(), 1);
+}
