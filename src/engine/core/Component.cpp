@@ -1,7 +1,10 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +18,40 @@ uint32_t detail::NextComponentTypeId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+// A table per sequence of registrations: the one a constructor's next registration leads to
+// is found among the tables made from this one, or made once.
+class Component::MethodTable {
+  public:
+    std::vector<Method> methods;
+
+    static const MethodTable* Empty() {
+        static const MethodTable* empty = new MethodTable();  // never freed: see methods_
+        return empty;
+    }
+    const MethodTable* With(std::string_view name, MethodCall call) const {
+        static std::mutex mutex;
+        std::lock_guard lock(mutex);
+        for (const std::unique_ptr<MethodTable>& t : next_)
+            if (t->methods.back().call == call && t->methods.back().name == name) return t.get();
+        auto table = std::make_unique<MethodTable>();
+        table->methods.reserve(methods.size() + 1);
+        table->methods = methods;
+        table->methods.push_back({std::string(name), call});
+        next_.push_back(std::move(table));
+        return next_.back().get();
+    }
+
+  private:
+    mutable std::vector<std::unique_ptr<MethodTable>> next_;
+};
+
+Component::Component() : methods_(MethodTable::Empty()) {}
+
 Component::~Component() = default;
+
+void Component::AddMethod(std::string_view name, MethodCall call) {
+    methods_ = methods_->With(name, call);
+}
 
 Component::Component(const Component& other)
     : Object(other),
@@ -41,7 +77,7 @@ void Component::SetEnabled(bool value) {
 }
 
 const Component::Method* Component::FindMethod(std::string_view name) const {
-    for (auto& m : methods_)
+    for (const Method& m : methods_->methods)
         if (m.name == name) return &m;
     return nullptr;
 }
@@ -53,7 +89,7 @@ bool Component::HasMethod(std::string_view method) const {
 bool Component::CallMethod(std::string_view method) {
     const Method* m = FindMethod(method);
     if (!m) return false;
-    m->call(*this);
+    (this->*(m->call))();
     return true;
 }
 

@@ -81,30 +81,34 @@ class Component : public Object {
     uint32_t typeId() const { return typeId_; }
 
   protected:
-    Component() = default;
+    Component();
     Component(const Component& other);
 
     // Makes a member function callable by name (Invoke, animation events, button bindings).
     template <class Derived>
-    void RegisterMethod(std::string name, void (Derived::*method)()) {
+    void RegisterMethod(std::string_view name, void (Derived::*method)()) {
         static_assert(std::is_base_of_v<Component, Derived>);
-        methods_.push_back(
-            {std::move(name), [method](Component& self) { (static_cast<Derived&>(self).*method)(); }});
+        AddMethod(name, static_cast<MethodCall>(method));
     }
 
   private:
     friend class GameObject;
     friend class World;
     using Cloner = std::shared_ptr<Component> (*)(const Component&);
+    using MethodCall = void (Component::*)();
     struct Method {
         std::string name;
-        std::function<void(Component&)> call;
+        MethodCall call;
     };
+    class MethodTable;
+    void AddMethod(std::string_view name, MethodCall call);
     const Method* FindMethod(std::string_view name) const;
 
     GameObject* gameObject_ = nullptr;
     Cloner cloner_ = nullptr;
-    std::vector<Method> methods_;
+    // The registered methods, one table shared by every component that registered the same
+    // (all of a class): made once, never changed or freed (scheduled calls point at its names).
+    const MethodTable* methods_;
     uint32_t typeId_ = 0;
     uint8_t hooks_ = 0;
     bool enabled_ = true;

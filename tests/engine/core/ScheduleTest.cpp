@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -90,6 +91,56 @@ TEST(Invoke, UnknownMethodIsRefused) {
     auto* t = GameObject::Create("T")->AddComponent<Timed>();
     t->Invoke("Nope", 0.1f);
     EXPECT_FALSE(t->IsInvoking());
+}
+
+}  // namespace
+
+namespace {
+
+// Registered methods are kept in tables shared by the components that registered the same
+// ones: a class whose constructor registers by an argument, a subclass adding its own, and
+// copies each call exactly their own methods, on themselves.
+class Door : public Component {
+  public:
+    explicit Door(bool lockable = false) {
+        RegisterMethod("Open", &Door::Open);
+        if (lockable) RegisterMethod("Lock", &Door::Lock);
+    }
+    Door(const Door&) = default;
+    void Open() { log += "open "; }
+    void Lock() { log += "lock "; }
+    std::string log;
+};
+
+class AlarmDoor : public Door {
+  public:
+    AlarmDoor() : Door(true) { RegisterMethod("Ring", &AlarmDoor::Ring); }
+    AlarmDoor(const AlarmDoor&) = default;
+    void Ring() { log += "ring:" + std::to_string(rings++) + " "; }
+    int rings = 0;
+};
+
+TEST(Methods, EachComponentCallsItsOwnRegisteredMethodsOnItself) {
+    World world;
+    GameObject* a = GameObject::Create("A");
+    auto* plain = a->AddComponent<Door>();
+    auto* lockable = a->AddComponent<Door>(true);
+    auto* alarm = a->AddComponent<AlarmDoor>();
+    GameObject* b = GameObject::Instantiate(*a, nullptr);
+    auto* copy = b->GetComponent<AlarmDoor>();
+    ASSERT_NE(copy, nullptr);
+
+    EXPECT_FALSE(plain->HasMethod("Lock"));
+    EXPECT_FALSE(plain->CallMethod("Ring"));
+    EXPECT_TRUE(lockable->CallMethod("Lock"));
+    EXPECT_FALSE(lockable->HasMethod("Ring"));
+    for (const char* m : {"Open", "Lock", "Ring"}) EXPECT_TRUE(alarm->CallMethod(m)) << m;
+    EXPECT_TRUE(copy->CallMethod("Ring"));
+    EXPECT_TRUE(copy->CallMethod("Ring"));
+    EXPECT_EQ(plain->log, "");
+    EXPECT_EQ(lockable->log, "lock ");
+    EXPECT_EQ(alarm->log, "open lock ring:0 ");
+    EXPECT_EQ(copy->log, "ring:0 ring:1 ") << "called on the copy";
 }
 
 }  // namespace
