@@ -97,7 +97,11 @@ void DigitGlyphs::Coverage(std::string_view digits, std::vector<uint8_t>& alpha,
         pen += g.advance;
     }
     height = height_;
-    alpha.assign(static_cast<size_t>(width) * height, 0);
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    // A count's picture changes width with its digits (a score going from ...1 to ...4): room
+    // for more than the first one spares growing again in the middle of a run.
+    if (alpha.capacity() < size) alpha.reserve(size * 2);
+    alpha.assign(size, 0);
     pen = 0;
     for (char c : digits) {
         const Glyph& g = glyphs_[static_cast<size_t>(c - '0')];
