@@ -55,7 +55,9 @@ class FontFace {
         int size;
         std::unique_ptr<DigitGlyphs> digits;  // made at the first run of digits at this size
     };
-    static constexpr size_t kMaxInstances = 12;
+    // Open sizes of one face (each holds its own glyph cache, ~0.35 MB): counting labels draw
+    // from their digits and other labels keep their pictures, so a screen's few sizes suffice.
+    static constexpr size_t kMaxInstances = 6;
     static constexpr size_t kMaxDigitSizes = 64;
     TTF_Font* Open(int pixelSize, bool rtl);
 

@@ -148,12 +148,22 @@ bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
 }
 
+// Bullet's default pools hold 4,096 contact manifolds and 4,096 pair algorithms, made and
+// touched at start (3.6 MB); a run has a few dozen touching pairs at a time, and the pools only
+// spare the heap until they are full. 256 of each is room for ten times that.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 // --- life -----------------------------------------------------------------------------
 
 BulletScene::BulletScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
