@@ -55,9 +55,10 @@ class FontFace {
         int size;
         std::unique_ptr<DigitGlyphs> digits;  // made at the first run of digits at this size
     };
-    // Open sizes of one face (each holds its own glyph cache, ~0.35 MB): counting labels draw
-    // from their digits and other labels keep their pictures, so a screen's few sizes suffice.
-    static constexpr size_t kMaxInstances = 6;
+    // Open sizes of one face (each holds its own glyph cache, ~0.35 MB). Not fewer: a label's
+    // layout asks its size's metrics at every change, and with six a run's score reopened its
+    // size every frame (the step took twice as long).
+    static constexpr size_t kMaxInstances = 12;
     static constexpr size_t kMaxDigitSizes = 64;
     TTF_Font* Open(int pixelSize, bool rtl);
 
