@@ -1,18 +1,13 @@
 #include "engine/physics/detail/BulletBody.h"
 
+#include "engine/physics/detail/BulletVectors.h"
+
 namespace engine {
 namespace {
 
 // Bullet's defaults (0.8, 1.0) put slow bodies to sleep while they still visibly move.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
-
-btVector3 ToBt(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 ToGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
 
 }  // namespace
 

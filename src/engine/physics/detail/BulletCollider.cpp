@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletVectors.h"
 
 namespace engine {
 namespace {
@@ -13,10 +14,6 @@ namespace {
 // inside out.
 constexpr float kDefaultMargin = 0.04f;
 constexpr float kMinimumExtent = 1e-4f;
-
-btVector3 ToBt(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
 
 // Makes the shape in `storage`, which is room enough for any of them.
 btCollisionShape* MakeShape(const Collider::WorldShape& w, void* storage) {

@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/detail/BulletBody.h"
 #include "engine/physics/detail/BulletCollider.h"
+#include "engine/physics/detail/BulletVectors.h"
 
 namespace engine {
 namespace {
@@ -31,13 +32,6 @@ constexpr float kMaxMass = 1e9f;
 constexpr float kKinematicContactStiffness = 1000.0f;
 constexpr float kKinematicContactDamping = 30.0f;
 constexpr size_t kOverlapReserve = 32;
-
-btVector3 ToBt(const glm::vec3& v) {
-    return {v.x, v.y, v.z};
-}
-glm::vec3 ToGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
 
 bool Finite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);

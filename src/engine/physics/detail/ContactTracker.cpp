@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "engine/physics/detail/BulletCollider.h"
+#include "engine/physics/detail/BulletVectors.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kReserve = 256;
-
-glm::vec3 ToGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
 
 bool KeyLess(const ContactTracker::Pair& x, const ContactTracker::Pair& y) {
     return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
